@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace pomari {
+
+class AssetSource;
+
+/// Loaded data that is shared, and freed when its last user lets go. Assets may be loaded on a worker.
+///
+/// A kind of asset that can be loaded by path declares the file endings to try and how to decode a file:
+///
+///     static constexpr std::array kExtensions{".png", ".jpg"};
+///     static std::shared_ptr<Texture> Decode(const AssetFile& file);  // throws when the bytes are damaged
+class Asset {
+public:
+    virtual ~Asset() = default;
+
+    /// The path it was loaded by, without extension.
+    std::string name;
+};
+
+struct AssetFile {
+    AssetSource& source;  ///< Where the assets that this one refers to come from.
+    std::string name;
+    std::string bytes;
+};
+
+}  // namespace pomari

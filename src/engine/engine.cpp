@@ -1,0 +1,49 @@
+#include "engine/engine.h"
+
+#include <filesystem>
+
+#include "engine/assets/asset_source.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/game_time.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+
+namespace pomari {
+
+Engine::Engine(Environment environment) {
+    std::filesystem::create_directories(environment.dataFolder);
+    environment.dataFolder = std::filesystem::canonical(environment.dataFolder);
+    if (environment.assetFolder.empty()) environment.assetFolder = application::ProgramFolder() + "/assets";
+
+    resources::SetSource(std::make_shared<FolderSource>(environment.assetFolder));
+    Preferences::Open(environment.dataFolder + "/preferences.json");
+    application::Current() = std::move(environment);
+}
+
+Engine::~Engine() {
+    // Results that are on their way still find their receivers; what quitting starts is finished too.
+    dispatcher::Shutdown();
+    Scene::Shutdown();
+    dispatcher::Shutdown();
+    Preferences::Save();
+}
+
+void Engine::Step() {
+    game_time::Advance();
+    Scene::StartComponents();
+    dispatcher::RunQueued();
+
+    for (fixedStepsDue += game_time::Scale(); fixedStepsDue >= 1; fixedStepsDue -= 1) {
+        Scene::RunFixedStep();
+    }
+    Scene::RunFrame();
+    routines::ResumeAll();
+    Scene::RunLateFrame();
+
+    Scene::ApplyDeferredChanges();
+    // Nothing is drawn before it has started.
+    Scene::StartComponents();
+    Preferences::Save();
+}
+
+}  // namespace pomari

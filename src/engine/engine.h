@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/application.h"
+
+namespace pomari {
+
+/// The engine's life and its frame loop. There is one in a process; ending it sends `OnQuit`, destroys every object,
+/// joins the workers and saves the preferences.
+class Engine {
+public:
+    /// Throws when the data folder cannot be made.
+    explicit Engine(Environment environment);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs one frame, without drawing it.
+    void Step();
+
+private:
+    float fixedStepsDue = 0;
+};
+
+}  // namespace pomari

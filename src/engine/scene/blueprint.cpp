@@ -1,0 +1,180 @@
+#include "engine/scene/blueprint.h"
+
+#include <algorithm>
+
+#include "engine/assets/text_asset.h"
+#include "engine/core/json_values.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_reader.h"
+
+namespace pomari {
+namespace {
+
+using namespace json_values;
+
+constexpr int kMaxTemplateDepth = 16;
+
+struct NamedAnchor {
+    std::string_view name;
+    Rect anchors;
+};
+
+constexpr NamedAnchor kAnchors[] = {
+    {"top-left", {{0, 1}, {0, 1}}},    {"top", {{0.5f, 1}, {0.5f, 1}}},          {"top-right", {{1, 1}, {1, 1}}},
+    {"left", {{0, 0.5f}, {0, 0.5f}}},  {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
+    {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"bottom-right", {{1, 0}, {1, 0}}},
+    {"stretch", {{0, 0}, {1, 1}}},
+};
+
+Rect ReadAnchors(const Json& json) {
+    if (json.is_array() && json.size() == 4) {
+        return {{ReadFloat(json[0]), ReadFloat(json[1])}, {ReadFloat(json[2]), ReadFloat(json[3])}};
+    }
+    const auto* found = std::ranges::find(kAnchors, ReadText(json), &NamedAnchor::name);
+    if (found == std::end(kAnchors)) throw Error("unknown anchor {}", ToText(json));
+    return found->anchors;
+}
+
+int ReadLayer(const Json& json) {
+    const int layer = ReadInt(json);
+    if (layer < 0 || layer > 31) throw Error("expected a layer from 0 to 31");
+    return layer;
+}
+
+/// Lays `changes` over `base`: components field by field, children by name, everything else replaced.
+void Override(Json& base, const Json& changes) {
+    for (const auto& [key, value] : ExpectObject(changes).items()) {
+        if (key == "components") {
+            for (const auto& [component, fields] : ExpectObject(value).items()) {
+                base[key][component].update(ExpectObject(fields));
+            }
+        } else if (key == "children" && base.contains(key)) {
+            Json& children = base[key];
+            for (const Json& child : ExpectList(value)) {
+                const auto same = std::ranges::find(children, ExpectObject(child).value("name", Json()),
+                                                    [](const Json& other) { return other.value("name", Json()); });
+                same == children.end() ? children.push_back(child) : Override(*same, child);
+            }
+        } else {
+            base[key] = value;
+        }
+    }
+}
+
+class BlueprintReader {
+public:
+    explicit BlueprintReader(AssetSource& assets) : assets(assets) {}
+
+    Blueprint Read(const Json& file) {
+        if (ExpectObject(file).contains("objects")) {
+            if (file.size() > 1) throw Error("a scene has only the key \"objects\"");
+            for (const Json& object : ExpectList(file["objects"])) AddNode(object, std::nullopt, 0);
+        } else {
+            AddNode(file, std::nullopt, 0);
+        }
+        // Fields come last, because they may refer to objects further down.
+        for (size_t node = 0; node < blueprint.nodes.size(); ++node) {
+            At(PathOf(node), [&] { ReadFields(node); });
+        }
+        return std::move(blueprint);
+    }
+
+private:
+    std::string PathOf(size_t index) const {
+        const Blueprint::Node& node = blueprint.nodes[index];
+        return node.parent ? PathOf(*node.parent) + "/" + node.name : node.name;
+    }
+
+    /// The object with the template it is based on filled in. `depth` counts the templates on the way to it.
+    Json Expand(const Json& object, int& depth) const {
+        if (!ExpectObject(object).contains("template")) return object;
+        const std::string path = ReadText(object["template"]);
+        if (++depth > kMaxTemplateDepth) throw Error("the template \"{}\" contains itself", path);
+        const auto file = assets.Require<TextAsset>(path);
+        Json base = Expand(At(path, [&] { return ParseJson(file->text); }), depth);
+        Override(base, object);
+        return base;
+    }
+
+    void AddNode(const Json& written, std::optional<size_t> parent, int depth) {
+        const size_t index = blueprint.nodes.size();
+        const Json name = written.is_object() ? written.value("name", Json()) : Json();
+        blueprint.nodes.push_back({.parent = parent, .name = name.is_string() ? name.get<std::string>() : "(unnamed)"});
+        const Json object = At(PathOf(index), [&] {
+            Json expanded = Expand(written, depth);
+            if (!expanded.contains("name")) throw Error("an object needs a \"name\"");
+            for (const auto& [key, value] : expanded.items()) {
+                At(key, [&] { ReadKey(blueprint.nodes[index], key, value); });
+            }
+            return expanded;
+        });
+        components.push_back(object.value("components", Json::object()));
+        for (const Json& child : object.value("children", Json::array())) AddNode(child, index, depth);
+    }
+
+    static void ReadKey(Blueprint::Node& node, const std::string& key, const Json& value) {
+        const auto layout = [&]() -> RectLayout& { return node.layout ? *node.layout : node.layout.emplace(); };
+        if (key == "name") {
+            node.name = ReadText(value);
+        } else if (key == "tag") {
+            node.tag = ReadText(value);
+        } else if (key == "layer") {
+            node.layer = ReadLayer(value);
+        } else if (key == "active") {
+            node.active = ReadBool(value);
+        } else if (key == "position") {
+            node.position = ReadVec3(value);
+        } else if (key == "rotation") {
+            node.rotation = value.is_number() ? Vec3(0, 0, ReadFloat(value)) : ReadVec3(value);
+        } else if (key == "scale") {
+            node.scale = value.is_number() ? Vec3(ReadFloat(value)) : ReadVec3(value, 1);
+        } else if (key == "size") {
+            layout().sizeDelta = ReadVec2(value);
+        } else if (key == "pivot") {
+            layout().pivot = ReadVec2(value);
+        } else if (key == "anchor") {
+            const Rect anchors = ReadAnchors(value);
+            layout().anchorMin = anchors.min;
+            layout().anchorMax = anchors.max;
+        } else if (key == "components") {
+            for (const auto& [component, fields] : ExpectObject(value).items()) {
+                node.components.push_back({component, &FindComponentType(component)});
+            }
+        } else if (key == "children") {
+            ExpectList(value);
+        } else if (key != "template") {
+            throw Error("unknown key");
+        }
+    }
+
+    static const TypeInfo& FindComponentType(const std::string& key) {
+        const TypeInfo* type = TypeInfo::Named(key.substr(0, key.find('#')));
+        if (!type || !type->create || !type->IsA(typeid(Component))) throw Error("unknown component \"{}\"", key);
+        return *type;
+    }
+
+    void ReadFields(size_t node) {
+        const FieldReader reader(blueprint, node, assets);
+        for (Blueprint::Part& part : blueprint.nodes[node].components) {
+            const Json& fields = components[node][part.key];
+            At(part.key, [&] { ExpectObject(fields); });
+            for (const auto& [name, value] : fields.items()) {
+                At(part.key + "." + name, [&] {
+                    const FieldInfo* field = part.type->FindField(name);
+                    if (!field || !field->set) throw Error("unknown field");
+                    part.fields.emplace_back(field, reader.Read(value, *field->type));
+                });
+            }
+        }
+    }
+
+    AssetSource& assets;
+    Blueprint blueprint;
+    std::vector<Json> components;  ///< Each node's "components", as written.
+};
+
+}  // namespace
+
+Blueprint Blueprint::Read(const AssetFile& file) { return BlueprintReader(file.source).Read(ParseJson(file.bytes)); }
+
+}  // namespace pomari

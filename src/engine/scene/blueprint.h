@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/registry/type_info.h"
+#include "engine/scene/transform.h"
+
+namespace pomari {
+
+class SceneObject;
+
+/// A scene or template file after checking: every name is resolved and every asset loaded.
+struct Blueprint {
+    /// The objects made so far, in the order of `nodes`.
+    using Instances = std::vector<SceneObject*>;
+    /// Gives a field's value, which may refer to the new objects.
+    using Maker = std::function<Value(const Instances&)>;
+
+    struct Part {
+        std::string key;  ///< The class name, with its "#suffix" if it has one.
+        const TypeInfo* type;
+        std::vector<std::pair<const FieldInfo*, Maker>> fields;
+    };
+
+    struct Node {
+        std::optional<size_t> parent;
+        std::string name;
+        std::string tag;
+        int layer = 0;
+        bool active = true;
+        Vec3 position{0};
+        Vec3 rotation{0};
+        Vec3 scale{1};
+        std::optional<RectLayout> layout;
+        std::vector<Part> components;
+    };
+
+    /// Throws an `Error` that names the place of the first fault.
+    static Blueprint Read(const AssetFile& file);
+
+    std::vector<Node> nodes;  ///< In hierarchy order.
+};
+
+}  // namespace pomari

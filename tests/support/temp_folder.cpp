@@ -1,0 +1,25 @@
+#include "support/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pomari::test {
+
+TempFolder::TempFolder() : path(std::filesystem::temp_directory_path() / "pomari-test-XXXXXX") {
+    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
+    const std::filesystem::path file = *this / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+}  // namespace pomari::test
