@@ -5,12 +5,14 @@
 #include "engine/assets/asset_source.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/game_time.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 
 namespace pomari {
 
-Engine::Engine(Environment environment) {
+Engine::Engine(Environment environment) : mixer(environment.isUnattended) {
     std::filesystem::create_directories(environment.dataFolder);
     environment.dataFolder = std::filesystem::canonical(environment.dataFolder);
     if (environment.assetFolder.empty()) environment.assetFolder = application::ProgramFolder() + "/assets";
@@ -32,6 +34,10 @@ void Engine::Step() {
     game_time::Advance();
     Scene::StartComponents();
     dispatcher::RunQueued();
+
+    pointer::BeginFrame();
+    keyboard::BeginFrame();
+    pointerRouter.Route();
 
     for (fixedStepsDue += game_time::Scale(); fixedStepsDue >= 1; fixedStepsDue -= 1) {
         Scene::RunFixedStep();

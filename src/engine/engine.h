@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/mixer.h"
+#include "engine/input/pointer_router.h"
 #include "engine/platform/application.h"
 
 namespace pomari {
@@ -18,6 +20,8 @@ public:
     void Step();
 
 private:
+    Mixer mixer;
+    PointerRouter pointerRouter;
     float fixedStepsDue = 0;
 };
 

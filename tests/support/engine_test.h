@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/scene_script.h"
 #include "support/temp_folder.h"
 
@@ -22,6 +24,15 @@ protected:
     void StepSeconds(float seconds);
     /// Steps until the condition holds, keeping to real time while work is under way. False when it never does.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 30);
+
+    /// Presses and releases at a screen point, or in the middle of the object that `SceneObject::Find` gives.
+    void Tap(Vec2 point);
+    void Tap(std::string_view path);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+
+    /// Needed before anything is drawn.
+    void OpenWindow();
+    Bitmap Screenshot();
 
     /// Adds a file to the built-in assets, or hides the one of that name.
     void AddAsset(const std::string& file, std::string_view bytes) const { extraAssets.Write(file, bytes); }
@@ -46,6 +57,7 @@ private:
     TempFolder extraAssets;
     std::vector<std::string> errors;
     std::string logText;
+    std::optional<Window> window;
 
 protected:
     std::optional<Engine> engine;

@@ -13,6 +13,7 @@ struct Environment {
     std::string assetFolder;  ///< The built-in assets, read only.
     int screenWidth = 1559;
     int screenHeight = 720;
+    bool isUnattended = false;  ///< Run by a test or a script, so it makes no sound.
     Network network = Network::Lan;
     std::string deviceModel = "Linux desktop";
     std::map<std::string, std::string> settings;  ///< Deployment settings: addresses, salts and keys.

@@ -1,0 +1,26 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/error.h"
+
+namespace pomari {
+namespace {
+
+/// The library knows many more formats, whose decoders downloaded bytes have no reason to reach.
+bool LooksLikeOggOrMp3(std::string_view bytes) {
+    return bytes.starts_with("OggS") || bytes.starts_with("ID3") || bytes.starts_with('\xFF');
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string_view bytes) : samples(nullptr, &Mix_FreeChunk) {
+    if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
+    samples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!samples) throw Error("damaged sound ({})", Mix_GetError());
+}
+
+float AudioClip::Length() const { return static_cast<float>(samples->alen) / Mixer::kBytesPerSecond; }
+
+}  // namespace pomari

@@ -1,0 +1,83 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace pomari {
+namespace {
+
+constexpr int kBufferFrames = 1024;
+
+struct Track {
+    Mixer::Voice voice = 0;
+    std::shared_ptr<AudioClip> clip;  ///< Kept while the output reads it.
+};
+
+std::array<Track, 32> tracks;
+Mixer::Voice lastVoice = 0;
+
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, Mixer::kChannels, kBufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+/// The track that plays a voice, or -1.
+int TrackOf(Mixer::Voice voice) {
+    const auto* found = std::ranges::find(tracks, voice, &Track::voice);
+    return voice == 0 || found == tracks.end() ? -1 : static_cast<int>(found - tracks.begin());
+}
+
+}  // namespace
+
+Mixer::Mixer(bool silent) {
+    if (silent || !OpenDevice()) {
+        if (!silent) log::Warning("There is no sound device; going on without sound");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenDevice()) throw Error("Cannot start the sound mixer: {}", Mix_GetError());
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_AllocateChannels(tracks.size());
+}
+
+Mixer::~Mixer() {
+    tracks = {};
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mixer::Voice Mixer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
+    for (int track = 0; track < std::ssize(tracks); ++track) {
+        if (!Mix_Playing(track)) tracks[track] = {};
+    }
+    const int track = Mix_GroupAvailable(-1);
+    if (track < 0) return 0;
+    tracks[track] = {++lastVoice, std::move(clip)};
+    SetVolume(lastVoice, volume);
+    Mix_PlayChannel(track, tracks[track].clip->Samples(), loop ? -1 : 0);
+    return lastVoice;
+}
+
+void Mixer::SetVolume(Voice voice, float volume) {
+    const int track = TrackOf(voice);
+    if (track >= 0) Mix_Volume(track, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void Mixer::Stop(Voice voice) {
+    const int track = TrackOf(voice);
+    if (track < 0) return;
+    Mix_HaltChannel(track);
+    tracks[track] = {};
+}
+
+}  // namespace pomari

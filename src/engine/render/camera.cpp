@@ -1,0 +1,43 @@
+#include "engine/render/camera.h"
+
+#include "engine/platform/screen.h"
+#include "engine/scene/scene_object.h"
+
+namespace pomari {
+namespace {
+
+const Registration<Camera, Component> kRegistration("Camera");
+
+std::vector<Handle<Camera>> cameras;
+
+Matrix ViewOf(Vec2 center, float halfHeight) {
+    const float scale = screen::Size().y / (2 * halfHeight);
+    return Compose(Vec3(screen::Size() / 2.0f - center * scale, 0), Vec3(0), Vec3(scale, scale, 1));
+}
+
+}  // namespace
+
+void Camera::Describe(Type<Camera>& type) {
+    type.Field("halfHeight", &Camera::halfHeight)
+        .Field("background", &Camera::background)
+        .Method("ScreenToWorld", &Camera::ScreenToWorld)
+        .Method("WorldToScreen", &Camera::WorldToScreen);
+}
+
+Handle<Camera> Camera::Main() { return cameras.empty() ? nullptr : cameras.back(); }
+
+Matrix Camera::MainView() { return Main() ? Main()->View() : ViewOf(Vec2(0), kDesignHalfHeight); }
+
+Matrix Camera::View() const { return ViewOf(Owner().Position(), halfHeight); }
+
+float Camera::Aspect() const { return screen::Size().x / screen::Size().y; }
+
+Vec3 Camera::ScreenToWorld(Vec2 point) const { return {Apply(Inverse(View()), point), 0}; }
+
+Vec2 Camera::WorldToScreen(Vec3 point) const { return Apply(View(), Vec2(point)); }
+
+void Camera::OnEnable() { cameras.emplace_back(this); }
+
+void Camera::OnDisable() { std::erase(cameras, Handle<Camera>(this)); }
+
+}  // namespace pomari

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/assets/asset.h"
+#include "engine/render/gpu_name.h"
+
+namespace pomari {
+
+/// A fragment shader, compiled when first used. Its file holds uniforms and `main`; it is given `uv`, the vertex
+/// colour `tint` and the texture `_MainTex`, and writes `result`.
+class Shader : public Asset {
+public:
+    static constexpr std::array kExtensions{".frag"};
+    static std::shared_ptr<Shader> Decode(const AssetFile& file) { return std::make_shared<Shader>(file.bytes); }
+    /// The texture times the vertex colour.
+    static const Shader& Plain();
+
+    explicit Shader(std::string source) : source(std::move(source)) {}
+
+    /// Makes it the current program. One that does not compile is logged once, and gives false.
+    bool Use() const;
+    /// A uniform's location, or -1.
+    int Uniform(const std::string& uniform) const;
+
+private:
+    std::string source;
+    mutable GpuName program;
+    mutable bool failed = false;
+    mutable std::map<std::string, int> uniforms;
+};
+
+}  // namespace pomari

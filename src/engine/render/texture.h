@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_name.h"
+
+namespace pomari {
+
+/// A picture for drawing. It moves to the graphics side when first drawn, so it can be made on a worker.
+/// Shaders see it with premultiplied alpha, which keeps soft edges clean. The coordinate (0, 0) is its lower left.
+class Texture : public Asset {
+public:
+    static constexpr std::array kExtensions{".png", ".jpg"};
+    static std::shared_ptr<Texture> Decode(const AssetFile& file);
+    /// One white pixel.
+    static const Texture& White();
+
+    explicit Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {width, height}; }
+    bool IsOpaque() const { return opaque; }
+
+    Bitmap Pixels() const;
+    /// Replaces the picture, and its size.
+    void SetPixels(Bitmap bitmap);
+    /// Overwrites the part whose lower left corner is at (x, y).
+    void Patch(int x, int y, Bitmap part);
+
+    /// The OpenGL names, made on first use.
+    unsigned GlTexture() const;
+    unsigned GlFramebuffer() const;
+
+private:
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    mutable std::vector<uint8_t> waiting;  ///< The pixels, until they are handed over.
+    mutable GpuName texture;
+    mutable GpuName framebuffer;
+};
+
+/// A texture that a `DrawBatch` can draw into. It starts out transparent.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(Bitmap(width, height)) {}
+
+    /// Becomes an exact copy of `source`, stretched to fit, without leaving the graphics side.
+    void CopyFrom(const Texture& source);
+};
+
+}  // namespace pomari

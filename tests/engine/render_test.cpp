@@ -1,0 +1,140 @@
+#include "engine/platform/screen.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/colors.h"
+#include "support/engine_test.h"
+
+namespace pomari {
+namespace {
+
+using test::IsColor;
+using test::kBlue;
+using test::kRed;
+
+class RenderTest : public test::EngineTest {
+protected:
+    RenderTest() {
+        AddAsset("white.png", Bitmap(100, 100, kWhite).EncodePng());
+        // Red, with a blue frame ten pixels wide.
+        Bitmap framed(30, 30, kBlue);
+        for (int i = 0; i < 100; ++i) framed.Set(10 + i % 10, 10 + i / 10, kRed);
+        AddAsset("framed.png", framed.EncodePng());
+    }
+
+    /// The colour at a distance from the middle of the screen.
+    Color Seen(int x, int y) {
+        Step();
+        return Screenshot().At(screen::Width() / 2 + x, screen::Height() / 2 + y);
+    }
+};
+
+TEST_F(RenderTest, OrderComesBeforeDepthAndAnOverlayCoversBoth) {
+    const auto scene = Build(R"({"name": "scene", "children": [
+        {"name": "camera", "position": [1, 0, -10], "components": {"Camera": {"background": "#FFFFFF"}}},
+        {"name": "ui", "active": false, "components": {"Canvas": {"sortingOrder": -5}}, "children": [
+            {"name": "veil", "anchor": "stretch", "components": {"Image": {"color": "#00000080"}}}]},
+        {"name": "near", "position": [1, 2, -1], "components": {"SpriteRenderer": {"sprite": "white", "color": "#FF0000"}}},
+        {"name": "far", "position": [1, 2, 1], "components": {"SpriteRenderer": {"sprite": "white", "color": "#0000FF"}}}]})");
+    EXPECT_THAT(Seen(45, 245), IsColor(kRed));
+    EXPECT_THAT(Seen(55, 200), IsColor(kWhite));
+
+    scene->Child("far")->Get<Renderer>()->sortingOrder = 1;
+    EXPECT_THAT(Seen(0, 200), IsColor(kBlue));
+
+    scene->Child("ui")->SetActive(true);
+    EXPECT_THAT(Seen(0, 200), IsColor(Color{0, 0, 0.5f, 1}));
+}
+
+TEST_F(RenderTest, ImagesAreSlicedFilledAndClipped) {
+    const auto ui = Build(R"({"name": "ui", "components": {"Canvas": {}}, "children": [
+        {"name": "image", "size": [300, 300], "components": {"Image": {"sprite": "framed", "style": "sliced", "border": [10, 10]}}}]})");
+    const auto image = ui->Child("image")->Get<Image>();
+    EXPECT_THAT(Seen(145, 0), IsColor(kBlue));
+    EXPECT_THAT(Seen(120, 120), IsColor(kRed));
+
+    image->style = Image::Style::Filled;
+    image->fillAmount = 0.3f;
+    EXPECT_THAT(Seen(-100, 0), IsColor(kBlue));
+    EXPECT_THAT(Seen(-40, 0), IsColor(kBlack));
+
+    image->fill = Image::Fill::Radial;
+    EXPECT_THAT(Seen(140, 140), IsColor(kBlue));
+    EXPECT_THAT(Seen(140, -140), IsColor(kBlack));
+
+    image->Owner().SetParent(Build(R"({"name": "mask", "size": [200, 200], "components": {"ClipMask": {}}})", ui));
+    EXPECT_THAT(Seen(90, 90), IsColor(kBlue));
+    EXPECT_THAT(Seen(140, 140), IsColor(kBlack));
+}
+
+TEST_F(RenderTest, TextIsAlignedInItsRectangleAndShrinksToFit) {
+    const auto text =
+        Build(R"({"name": "ui", "components": {"Canvas": {}}, "children": [{"name": "text", "size": [400, 200],
+        "components": {"Text": {"text": "■", "fontSize": 100, "color": "#FF0000", "alignment": "right"}}}]})")
+            ->Child("text")
+            ->Get<Text>();
+    EXPECT_THAT(Seen(150, 0), IsColor(kRed));
+    EXPECT_THAT(Seen(0, 0), IsColor(kBlack));
+
+    text->text = "一二三四五六七八九十";
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 1000);
+    EXPECT_GT(text->PreferredHeight(), 200);
+    text->overflow = Text::Overflow::Shrink;
+    EXPECT_LE(text->PreferredHeight(), 200);
+}
+
+TEST_F(RenderTest, AMaterialFeedsItsShaderAndBlendsIntoARenderTexture) {
+    AddAsset("ink.frag",
+             "uniform vec4 _Color; uniform float _Alpha; uniform sampler2D _Mask;"
+             "void main() { result = _Color * _Alpha * texture(_Mask, uv); }");
+    AddAsset(
+        "ink.json",
+        R"({"shader": "ink", "_Color": "#FF0000", "_Alpha": 1, "_Mask": "white", "_BlendSrc": 1, "_BlendDst": 1})");
+    const auto ink = resources::Load<Material>("ink");
+    OpenWindow();
+    RenderTexture canvas(8, 8), copy(8, 8);
+    Mesh lowerLeft;
+    lowerLeft.AddQuad({{0, 0}, {4, 4}});
+    {
+        DrawBatch batch(&canvas);
+        batch.Clear(kBlue);
+        batch.Draw(lowerLeft, Matrix(1), {.material = ink.get()});
+    }
+    copy.CopyFrom(canvas);
+
+    EXPECT_THAT(copy.Pixels().At(1, 1), IsColor(Color{1, 0, 1, 1}));
+    EXPECT_THAT(copy.Pixels().At(1, 6), IsColor(kBlue));
+}
+
+TEST_F(RenderTest, ABrokenShaderIsLoggedOnceAndDrawsNothing) {
+    auto& renderer = Spawn<MeshRenderer>();
+    renderer.mesh.AddQuad({{-1, -1}, {1, 1}});
+    renderer.material = std::make_shared<Material>(std::make_shared<Shader>("nonsense"));
+
+    EXPECT_THAT(Seen(0, 0), IsColor(kBlack));
+    EXPECT_THAT(Seen(0, 0), IsColor(kBlack));
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(RenderTest, SpritesWithOneTextureShareADrawCall) {
+    for (int i = 0; i < 50; ++i) Build(R"({"name": "s", "components": {"SpriteRenderer": {"sprite": "white"}}})");
+    OpenWindow();
+    DrawBatch batch(nullptr);
+    DrawList::ForDrawing().Draw(batch);
+
+    EXPECT_EQ(batch.DrawCalls(), 1);
+}
+
+TEST_F(RenderTest, ADamagedPictureIsAnErrorThatNamesIt) {
+    const std::string png = Bitmap(64, 64, kRed).EncodePng();
+    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, png.size() / 2)}) {
+        AddAsset("broken.png", bytes);
+        EXPECT_FALSE(resources::Load<Sprite>("broken"));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+    }
+}
+
+}  // namespace
+}  // namespace pomari
