@@ -102,7 +102,9 @@ class Rig:
                     [time, round(value * factor, 4), *([] if ease == EASES[0] else [ease])]
                     for time, value, ease in keys
                 ]
-        timing = {"duration": round(motion.seconds, 4), "playCount": play_count, "blend": self.blend}
+        # What enters out of nothing must not first be seen shrinking from the pose before.
+        enters = any(root[0][1] == 0 for name, root in bones.get("root", {}).items() if name in ("scaleX", "alpha"))
+        timing = {"duration": round(motion.seconds, 4), "playCount": play_count, "blend": 0 if enters else self.blend}
         return timing | {"bones": bones, "slots": slots}
 
     def _json(self, region_of):
