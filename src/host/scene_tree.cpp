@@ -6,6 +6,7 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/armature.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,7 @@ void Describe(const SceneObject::Owned& objects, const HitTest& hits, Json& list
         Json entry{{"path", object->Path()}};
         if (const auto text = object->Get<Text>()) entry["text"] = text->text;
         if (const auto sprite = SpriteOf(*object)) entry["sprite"] = sprite->name;
+        if (const auto armature = object->Get<Armature>()) entry["animation"] = armature->AnimationName();
         if (const auto point = TapPoint(*object, hits)) {
             entry["tap"] = {static_cast<int>(point->x), screen::Height() - static_cast<int>(point->y)};
         }
