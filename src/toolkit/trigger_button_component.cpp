@@ -32,7 +32,7 @@ void TriggerButtonComponent::Describe(Type<TriggerButtonComponent>& type) {
 
 void TriggerButtonComponent::OnStart() {
     if (!HasCollider()) {
-        log::Info("未添加{}，button不会响应", RayCasterType == ColliderType::_Collider ? "Collider" : "Collider2D");
+        log::Write(LogType::Log, RayCasterType == ColliderType::_Collider ? "未添加Collider，button不会响应" : "未添加Collider2D，button不会响应");
     }
     originScale = Owner().LocalScale();
     if (!Interactable) tint = disableColor;
