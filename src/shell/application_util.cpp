@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "server/app_const.h"
+#include "shell/game_manager.h"
 #include "shell/user_default_key.h"
 
 namespace pomari::shell {
@@ -56,7 +57,10 @@ std::string ApplicationUtil::GetDeviceUniqueIdentifier() {
     return deviceIdentifier;
 }
 
-void ApplicationUtil::GoMainScene(bool /*clearRes*/) { Scene::Load("MainLoadingScene"); }
+void ApplicationUtil::GoMainScene(bool /*clearRes*/) {
+    GameManager::Instance()->HideBtnBack();
+    Scene::Load("MainLoadingScene");
+}
 
 void ApplicationUtil::GoVideoScene() { Scene::Load("VideoScene"); }
 

@@ -17,7 +17,7 @@ std::deque<Action> deferred;
 std::vector<std::weak_ptr<AssetSource>> addedSources;
 bool hasUnstarted = false;
 
-/// Where scenes are looked for, the newest source first.
+/// Where scenes are looked for, the newest source first and the built-in one last.
 Sources CurrentSources() {
     Sources sources{resources::Source()};
     std::erase_if(addedSources, [](const auto& source) { return source.expired(); });
@@ -33,7 +33,8 @@ std::shared_ptr<Template> ReadScene(const Sources& sources, const std::string& n
     const std::string file = "Scenes/" + name + ".json";
     Guard([&] {
         for (const auto& source : sources) {
-            if (!objects && source->Read(file)) objects = source->Require<Template>(file);
+            // Asked for its own file only: its fallback would put the built-in scenes ahead of the other sources.
+            if (!objects && (source == sources.back() || source->Read(file))) objects = source->Find<Template>(file);
         }
         if (!objects) throw Error("There is no scene \"{}\"", name);
     });

@@ -4,24 +4,9 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_align.h"
 
 namespace pomari {
-
-enum class TextAlign {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-constexpr auto EnumNames(TextAlign) {
-    return std::array{"top-left", "top",         "top-right", "left",        "center",
-                      "right",    "bottom-left", "bottom",    "bottom-right"};
-}
 
 /// Shows a text in its object's rectangle; without a rectangle, around the object's position.
 /// Sizes are in the object's own units, so in the world its object needs a scale of 0.01.

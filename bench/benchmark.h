@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace pomari::bench {
+
+/// Registers a benchmark. Each runs in a process of its own, with a fresh engine and an empty data folder.
+struct Benchmark {
+    Benchmark(std::string name, std::function<void(Engine&)> run);
+};
+
+/// Adds a row to the table. `goal` says what the figure should be, if anything.
+void Report(std::string_view what, double value, std::string_view unit, std::string_view goal = {});
+
+/// The mean time of one call, in milliseconds.
+double Milliseconds(const std::function<void()>& work, int calls = 1);
+/// The memory that this process has in use, in MiB.
+double ResidentMiB();
+
+}  // namespace pomari::bench

@@ -1,0 +1,61 @@
+#include "host/desktop_app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/asset_source.h"
+#include "engine/core/error.h"
+#include "engine/core/game_time.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "server/app_const.h"
+
+namespace pomari::host {
+namespace {
+
+constexpr const char* kEntryScene = "AndroidStartScene";
+/// After a longer stall the game slows down instead of jumping ahead.
+constexpr int kMaxStepsPerPicture = 6;
+
+}  // namespace
+
+DesktopApp::DesktopApp(const Options& options, const Configuration& configuration)
+    : host(configuration),
+      engine({.dataFolder = options.dataFolder,
+              .screenWidth = options.width,
+              .screenHeight = options.height,
+              .isUnattended = options.drive,
+              .network = configuration.network,
+              .settings = configuration.settings}),
+      wantedScene(options.scene) {
+    if (!wantedScene.empty() && !resources::Source()->Find<Template>("Scenes/" + wantedScene)) {
+        throw Error("--scene: there is no built-in scene \"{}\"", wantedScene);
+    }
+    server::AppConst::LoadSettings();
+    Scene::Load(kEntryScene);
+}
+
+void DesktopApp::Step() {
+    engine.Step();
+    // Start-up is over when the entry scene has made way for the first screen.
+    if (!wantedScene.empty() && Scene::Name() != kEntryScene) Scene::Load(std::exchange(wantedScene, {}));
+}
+
+void DesktopApp::Run(Window& window) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = Clock::duration(std::chrono::seconds(1)) / game_time::kFramesPerSecond;
+
+    // Paced by the clock, since not every display waits for its refresh.
+    for (auto due = Clock::now(); !application::IsQuitting(); std::this_thread::sleep_until(due)) {
+        window.PollEvents();
+        const auto now = Clock::now();
+        for (due = std::max(due, now - (kMaxStepsPerPicture - 1) * kFrame); due <= now && !application::IsQuitting();
+             due += kFrame) {
+            Step();
+        }
+        window.Present();
+    }
+}
+
+}  // namespace pomari::host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "host/desktop_host.h"
+#include "host/options.h"
+
+namespace pomari {
+class Window;
+}
+
+namespace pomari::host {
+
+/// The app as the desktop runs it: the engine, the host, and the way into the first scene.
+class DesktopApp {
+public:
+    /// Throws for a data folder or scene that cannot be used.
+    DesktopApp(const Options& options, const Configuration& configuration);
+
+    void Step();
+    /// Plays in real time until the app quits.
+    void Run(Window& window);
+
+private:
+    DesktopHost host;
+    Engine engine;
+    std::string wantedScene;
+};
+
+}  // namespace pomari::host

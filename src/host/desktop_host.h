@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/platform/host.h"
+#include "host/configuration.h"
+
+namespace pomari::host {
+
+/// Stands where the Android activity would, and answers from the configuration.
+class DesktopHost : public Host {
+public:
+    explicit DesktopHost(Configuration configuration) : configuration(std::move(configuration)) {}
+
+    /// Both throw for a name that the host does not have.
+    std::string Call(const std::string& method, const std::vector<std::string>& arguments) override;
+    int ReadField(const std::string& name) override;
+
+private:
+    bool IsInstalled(const std::string& package) const;
+
+    Configuration configuration;
+};
+
+}  // namespace pomari::host

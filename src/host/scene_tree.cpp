@@ -1,0 +1,66 @@
+#include "host/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/input/hit_test.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace pomari::host {
+namespace {
+
+/// Fractions of a side at which a tap is tried, from the middle outwards.
+constexpr float kProbes[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f};
+
+/// A whole pixel of `area` that is on the screen and that passes the test.
+template <class Test>
+std::optional<Vec2> Probe(const Rect& area, const Test& reaches) {
+    const Rect visible = area.Intersection({Vec2(0), screen::Size()});
+    if (visible.IsEmpty()) return std::nullopt;
+    for (const float y : kProbes) {
+        for (const float x : kProbes) {
+            if (const Vec2 point = glm::floor(visible.At({x, y})); reaches(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> TapPoint(Handle<SceneObject> object, const HitTest& hits) {
+    if (NearestWith<PointerHandler>(object) != object) return std::nullopt;
+    return Probe(Apply(Canvas::ToScreen(*object), object->LocalRect()),
+                 [&](Vec2 point) { return NearestWith<PointerHandler>(hits.At(point)) == object; });
+}
+
+std::shared_ptr<Sprite> SpriteOf(const SceneObject& object) {
+    if (const auto image = object.Get<Image>()) return image->sprite;
+    if (const auto renderer = object.Get<SpriteRenderer>()) return renderer->sprite;
+    return nullptr;
+}
+
+void Describe(const SceneObject::Owned& objects, const HitTest& hits, Json& list) {
+    for (const auto& object : objects) {
+        if (!object->IsActive() || object->IsDoomed()) continue;
+        Json entry{{"path", object->Path()}};
+        if (const auto text = object->Get<Text>()) entry["text"] = text->text;
+        if (const auto sprite = SpriteOf(*object)) entry["sprite"] = sprite->name;
+        if (const auto point = TapPoint(*object, hits)) {
+            entry["tap"] = {static_cast<int>(point->x), screen::Height() - static_cast<int>(point->y)};
+        }
+        list.push_back(std::move(entry));
+        Describe(object->OwnedChildren(), hits, list);
+    }
+}
+
+}  // namespace
+
+Json DescribeSceneTree() {
+    Json list = Json::array();
+    Describe(SceneObject::TopLevel(), HitTest(), list);
+    return list;
+}
+
+}  // namespace pomari::host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pomari::test {
+
+/// A running program whose standard input and output are ours. It is killed when this goes away.
+class ChildProcess {
+public:
+    enum class Errors { PassOn, WithOutput };
+
+    explicit ChildProcess(const std::vector<std::string>& command, Errors errors = Errors::PassOn);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    void WriteLine(const std::string& line);
+    /// Nothing at the end of the output.
+    std::optional<std::string> ReadLine();
+    /// Closes the input and gives the exit status, or -1 when a signal ended the program.
+    int Wait();
+    void Kill(int signal);
+
+private:
+    pid_t pid = 0;
+    FILE* input = nullptr;
+    FILE* output = nullptr;
+};
+
+}  // namespace pomari::test
