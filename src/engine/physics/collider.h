@@ -26,11 +26,8 @@ public:
     virtual bool Is2D() const = 0;
     /// A 2D and a 3D collider never overlap.
     virtual bool Overlaps(const Collider& other) const = 0;
-    /// Points in the world that are spread over the shape or its bounds, the most central one first.
-    virtual std::vector<Vec3> SamplePoints() const = 0;
-
-protected:
-    static std::vector<Vec3> SpreadOver(Vec3 min, Vec3 max);
+    /// The rectangle of the world that it covers as the camera sees it.
+    virtual Rect WorldBounds() const = 0;
 
 private:
     void OnEnable() override;

@@ -18,12 +18,6 @@ bool Collider2D::Overlaps(const Collider& other) const {
     return other.Is2D() && WorldShape().Overlaps(static_cast<const Collider2D&>(other).WorldShape());
 }
 
-std::vector<Vec3> Collider2D::SamplePoints() const {
-    const Rect bounds = WorldShape().Bounds();
-    const float depth = Owner().Position().z;
-    return SpreadOver(Vec3(bounds.min, depth), Vec3(bounds.max, depth));
-}
-
 std::vector<Vec2> Collider2D::ToWorld(std::vector<Vec2> points) const {
     const Matrix matrix = Owner().WorldMatrix();
     for (Vec2& point : points) point = Apply(matrix, point + offset);

@@ -17,7 +17,7 @@ public:
 
     bool Is2D() const final { return true; }
     bool Overlaps(const Collider& other) const final;
-    std::vector<Vec3> SamplePoints() const final;
+    Rect WorldBounds() const final { return WorldShape().Bounds(); }
 
 protected:
     std::vector<Vec2> ToWorld(std::vector<Vec2> points) const;

@@ -34,12 +34,12 @@ bool Collider3D::Overlaps(const Collider& other) const {
     });
 }
 
-std::vector<Vec3> Collider3D::SamplePoints() const {
+Rect Collider3D::WorldBounds() const {
     const std::vector<Solid> solids = WorldSolids();
     if (solids.empty()) return {};
     Vec3 min(std::numeric_limits<float>::max()), max = -min;
     for (const Solid& solid : solids) solid.Enclose(min, max);
-    return SpreadOver(min, max);
+    return {min, max};
 }
 
 void BoxCollider3D::Describe(Type<BoxCollider3D>& type) { type.Field("size", &BoxCollider3D::size); }

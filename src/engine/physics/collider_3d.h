@@ -20,7 +20,7 @@ public:
 
     bool Is2D() const final { return false; }
     bool Overlaps(const Collider& other) const final;
-    std::vector<Vec3> SamplePoints() const final;
+    Rect WorldBounds() const final;
 };
 
 class BoxCollider3D : public Collider3D {

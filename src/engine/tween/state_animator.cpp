@@ -23,7 +23,7 @@ bool Repeats(const StateGraph::State& state) { return state.loops && state.durat
 void StateAnimator::Describe(Type<StateAnimator>& type) {
     type.Property("graph", &StateAnimator::Graph, &StateAnimator::SetGraph)
         .Field("speed", &StateAnimator::speed)
-        .Property("animation", &StateAnimator::CurrentState)
+        .Property("state", &StateAnimator::CurrentState)
         .Method("Play", &StateAnimator::Play);
 }
 
