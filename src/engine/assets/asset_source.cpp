@@ -13,15 +13,15 @@ namespace {
 /// Notes the file that this thread is decoding, so that a file that leads back to itself is an error.
 class Decoding {
 public:
-    Decoding(const AssetSource& source, const std::string& file) {
-        Entry entry{&source, file};
+    Decoding(const AssetSource& source, std::type_index type, const std::string& file) {
+        Entry entry{&source, type, file};
         if (std::ranges::find(open, entry) != open.end()) throw Error("refers to itself");
         open.push_back(std::move(entry));
     }
     ~Decoding() { open.pop_back(); }
 
 private:
-    using Entry = std::pair<const AssetSource*, std::string>;
+    using Entry = std::tuple<const AssetSource*, std::type_index, std::string>;
     static inline thread_local std::vector<Entry> open;
 };
 
@@ -63,7 +63,7 @@ std::shared_ptr<Asset> AssetSource::FindOwn(const AssetKind& kind, const std::st
     // Decoded outside the lock: it is slow, and may load further assets.
     std::shared_ptr<Asset> asset;
     try {
-        const Decoding decoding(*this, file);
+        const Decoding decoding(*this, kind.type, file);
         asset = kind.decode({*this, name, std::move(*bytes)});
     } catch (const std::exception& error) {
         throw Error("{}: {}", file, error.what());

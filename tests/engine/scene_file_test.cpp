@@ -1,0 +1,107 @@
+#include <filesystem>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace pomari {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Row {
+    std::string name;
+    Handle<SceneObject> object;
+
+    static auto Members() { return std::tuple{Member{"name", &Row::name}, Member{"object", &Row::object}}; }
+};
+
+struct Wired : SceneScript {
+    static void Describe(Type<Wired>& type) {
+        type.Field("speaker", &Wired::speaker).Field("rows", &Wired::rows).Method("Hear", &Wired::Hear);
+    }
+    void Hear(int number) { heard.push_back(number); }
+
+    Handle<AudioSource> speaker;
+    std::vector<Row> rows;
+    std::vector<int> heard;
+};
+
+const Registration<Wired, SceneScript> kRegistration("Wired");
+
+using SceneFileTest = test::EngineTest;
+
+TEST_F(SceneFileTest, EachInstanceIsWiredToItsOwnObjects) {
+    AddAsset("wired.json", R"({"name": "root",
+        "components": {"Wired": {"speaker": "box/speaker:AudioSource#2", "rows": [{"name": "first", "object": "box"}]}},
+        "children": [{"name": "box", "children": [
+            {"name": "speaker", "components": {"AudioSource": {}, "AudioSource#2": {"loop": true}}},
+            {"name": "key", "components": {"Button": {"onClick": {"method": "Hear", "argument": 3}}}}]}]})");
+    const auto first = Instantiate("wired"), second = Instantiate("wired");
+    second->Child("box/key")->Get<Button>()->onClick();
+
+    const Wired& wired = *second->Get<Wired>();
+    EXPECT_THAT(wired.heard, ElementsAre(3));
+    EXPECT_THAT(first->Get<Wired>()->heard, ElementsAre());
+    EXPECT_TRUE(wired.speaker->loop);
+    EXPECT_TRUE(wired.rows.at(0).object == second->Child("box"));
+}
+
+TEST_F(SceneFileTest, AnObjectBasedOnATemplateChangesOnlyWhatItNames) {
+    AddAsset("base.json", R"({"name": "base", "size": [10, 20], "children": [
+        {"name": "label", "components": {"Text": {"text": "old", "fontSize": 50}}}]})");
+    const auto object = Build(R"({"name": "mine", "template": "base", "children": [
+        {"name": "label", "components": {"Text": {"text": "new"}}}, {"name": "extra"}]})");
+
+    EXPECT_EQ(object->Size(), Vec2(10, 20));
+    EXPECT_EQ(object->ChildCount(), 2);
+    EXPECT_EQ(object->Child("label")->Get<Text>()->text, "new");
+    EXPECT_EQ(object->Child("label")->Get<Text>()->fontSize, 50);
+}
+
+TEST_F(SceneFileTest, AMalformedFileGivesOneErrorThatNamesThePlaceAndMakesNothing) {
+    const auto child = [](const std::string& keys) {
+        return R"({"name": "a", "children": [{"name": "b", )" + keys + "}]}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n\"name\": }", "line 2"},
+        {"[]", "expected an object"},
+        {std::string(10000, '['), "nested more than"},
+        {R"({"children": []})", "needs a \"name\""},
+        {child(R"("colour": 1)"), "a/b: colour: unknown key"},
+        {child(R"("position": [1])"), "a/b: position: expected [x, y]"},
+        {child(R"("template": "bad")"), "contains itself"},
+        {child(R"("template": "absent")"), "a/b: no such asset: \"absent\""},
+        {child(R"("components": {"Txet": {}})"), "a/b: components: unknown component \"Txet\""},
+        {child(R"("components": {"Text": {"size": 1}})"), "a/b: Text.size: unknown field"},
+        {child(R"("components": {"Text": {"alignment": "up"}})"), "a/b: Text.alignment: expected one of"},
+        {child(R"("components": {"Text": {"color": "red"}})"), "a/b: Text.color: expected a colour"},
+        {child(R"("components": {"Image": {"sprite": "absent"}})"), "a/b: Image.sprite: no such asset: \"absent\""},
+        {child(R"("components": {"Wired": {"speaker": "nobody"}})"), "a/b: Wired.speaker: no object \"nobody\""},
+        {child(R"("components": {"Wired": {"speaker": ".."}})"),
+         "a/b: Wired.speaker: \"..\" is no pomari::AudioSource"},
+        {child(R"("components": {"Wired": {"rows": [{"nome": ""}]}})"), "a/b: Wired.rows: [0]: nome: unknown member"},
+        {child(R"("components": {"Button": {"onClick": "Nothing"}})"), "a/b: Button.onClick: [0]: no component has"},
+    };
+    for (const auto& [text, message] : cases) {
+        AddAsset("bad.json", text);
+        EXPECT_FALSE(Instantiate("bad"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("bad.json: "), HasSubstr(message))));
+    }
+    EXPECT_TRUE(SceneObject::TopLevel().empty());
+}
+
+TEST_F(SceneFileTest, EveryBuiltInSceneAndTemplateLoads) {
+    const std::filesystem::path assets = application::Current().assetFolder;
+    for (const char* folder : {"Scenes", "Prefabs"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(assets / folder)) {
+            if (file.is_regular_file()) EXPECT_TRUE(resources::Load<Template>(file.path().lexically_relative(assets)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pomari
