@@ -32,7 +32,8 @@ void TriggerButtonComponent::Describe(Type<TriggerButtonComponent>& type) {
 
 void TriggerButtonComponent::OnStart() {
     if (!HasCollider()) {
-        log::Write(LogType::Log, RayCasterType == ColliderType::_Collider ? "未添加Collider，button不会响应" : "未添加Collider2D，button不会响应");
+        log::Write(LogType::Log, RayCasterType == ColliderType::_Collider ? "未添加Collider，button不会响应"
+                                                                          : "未添加Collider2D，button不会响应");
     }
     originScale = Owner().LocalScale();
     if (!Interactable) tint = disableColor;
