@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/armature.h"
 #include "engine/tween/state_animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -59,6 +60,7 @@ void Describe(const SceneObject::Owned& objects, const HitTest& hits, Json& list
         if (const auto animator = object->Get<StateAnimator>(); animator && !animator->CurrentState().empty()) {
             entry["animation"] = animator->CurrentState();
         }
+        if (const auto armature = object->Get<Armature>()) entry["animation"] = armature->AnimationName();
         if (const auto point = TapPoint(*object, hits)) {
             entry["tap"] = {static_cast<int>(point->x), screen::Height() - static_cast<int>(point->y)};
         }

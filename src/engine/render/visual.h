@@ -28,6 +28,7 @@ public:
         batch.Draw(mesh, state.toScreen, brush);
     }
     const Matrix& ToScreen() const { return state.toScreen; }
+    bool IsInCanvas() const { return state.canvasOrder.has_value(); }
 
 private:
     DrawBatch& batch;

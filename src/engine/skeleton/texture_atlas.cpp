@@ -1,0 +1,33 @@
+#include "engine/skeleton/texture_atlas.h"
+
+#include "engine/core/json_values.h"
+#include "engine/render/texture.h"
+
+namespace pomari {
+namespace {
+
+using namespace json_values;
+
+Rect ReadRegion(const Json& json, Vec2 pictureSize) {
+    if (ExpectList(json).size() != 4) throw Error("expected [x, y, width, height]");
+    const Vec2 size{ReadFloat(json[2]), ReadFloat(json[3])};
+    const Vec2 corner{ReadFloat(json[0]), pictureSize.y - ReadFloat(json[1]) - size.y};
+    const Rect region{corner / pictureSize, (corner + size) / pictureSize};
+    if (region.IsEmpty() || region.Intersection(kUnitRect) != region) throw Error("does not lie within the picture");
+    return region;
+}
+
+}  // namespace
+
+TextureAtlas TextureAtlas::Parse(std::string_view text, std::shared_ptr<Texture> texture) {
+    const Json json = ParseJson(text);
+    if (!ExpectObject(json).contains("regions")) throw Error("\"regions\" is missing");
+    TextureAtlas atlas{std::move(texture)};
+    for (const auto& region : ExpectObject(json["regions"]).items()) {
+        atlas.regions[region.key()] =
+            At(region.key(), [&] { return ReadRegion(region.value(), atlas.texture->Size()); });
+    }
+    return atlas;
+}
+
+}  // namespace pomari
