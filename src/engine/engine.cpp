@@ -7,8 +7,10 @@
 #include "engine/core/game_time.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/contacts.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 
 namespace pomari {
 
@@ -41,8 +43,10 @@ void Engine::Step() {
 
     for (fixedStepsDue += game_time::Scale(); fixedStepsDue >= 1; fixedStepsDue -= 1) {
         Scene::RunFixedStep();
+        physics::UpdateContacts();
     }
     Scene::RunFrame();
+    tween::Update();
     routines::ResumeAll();
     Scene::RunLateFrame();
 

@@ -4,9 +4,12 @@
 
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/armature.h"
+#include "engine/tween/state_animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,8 +17,8 @@
 namespace pomari::host {
 namespace {
 
-/// Fractions of a side at which a tap is tried, from the middle outwards.
-constexpr float kProbes[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f};
+/// Fractions of a side at which a tap is tried, from the middle outwards and then in the gaps, for thin shapes.
+constexpr float kProbes[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f, 0.42f, 0.58f, 0.27f, 0.73f, 0.12f, 0.88f};
 
 /// A whole pixel of `area` that is on the screen and that passes the test.
 template <class Test>
@@ -31,6 +34,12 @@ std::optional<Vec2> Probe(const Rect& area, const Test& reaches) {
 }
 
 std::optional<Vec2> TapPoint(Handle<SceneObject> object, const HitTest& hits) {
+    for (const Handle<Component> component : object->Components()) {
+        const auto collider = component.As<Collider>();
+        if (!collider || !collider->IsLive()) continue;
+        const auto reaches = [&](Vec2 point) { return hits.At(point) == object; };
+        if (const auto point = Probe(Apply(Camera::MainView(), collider->WorldBounds()), reaches)) return point;
+    }
     if (NearestWith<PointerHandler>(object) != object) return std::nullopt;
     return Probe(Apply(Canvas::ToScreen(*object), object->LocalRect()),
                  [&](Vec2 point) { return NearestWith<PointerHandler>(hits.At(point)) == object; });
@@ -48,6 +57,9 @@ void Describe(const SceneObject::Owned& objects, const HitTest& hits, Json& list
         Json entry{{"path", object->Path()}};
         if (const auto text = object->Get<Text>()) entry["text"] = text->text;
         if (const auto sprite = SpriteOf(*object)) entry["sprite"] = sprite->name;
+        if (const auto animator = object->Get<StateAnimator>(); animator && !animator->CurrentState().empty()) {
+            entry["animation"] = animator->CurrentState();
+        }
         if (const auto armature = object->Get<Armature>()) entry["animation"] = armature->AnimationName();
         if (const auto point = TapPoint(*object, hits)) {
             entry["tap"] = {static_cast<int>(point->x), screen::Height() - static_cast<int>(point->y)};

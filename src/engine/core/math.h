@@ -46,6 +46,11 @@ struct Rect {
 
 constexpr Rect kUnitRect{{0, 0}, {1, 1}};
 
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
 /// Scales, then rotates (Euler angles in degrees: about z, then x, then y), then moves.
 Matrix Compose(Vec3 position, Vec3 rotation, Vec3 scale);
 Matrix Inverse(const Matrix& matrix);

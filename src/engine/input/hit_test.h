@@ -8,12 +8,17 @@ namespace pomari {
 /// Finds what lies under screen points, for as long as the scene does not change.
 class HitTest {
 public:
-    /// The object that a press at this point lands on.
+    /// The object that a press at this point lands on. A collider takes it from an interface element only when its
+    /// object is drawn in front of that element.
     Handle<SceneObject> At(Vec2 point) const;
     /// The same among interface elements only.
     Handle<SceneObject> InterfaceAt(Vec2 point) const;
+    /// The same among 2D and 3D colliders only.
+    static Handle<SceneObject> ColliderAt(Vec2 point);
 
 private:
+    Handle<SceneObject> FrontAt(Vec2 point, Handle<SceneObject> withCollider) const;
+
     DrawList visuals = DrawList::ForPresses();
 };
 

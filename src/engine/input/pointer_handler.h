@@ -13,6 +13,10 @@ public:
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+    /// In every frame from enter to exit.
+    virtual void OnPointerOver(const PointerEvent& /*event*/) {}
+    /// In every frame between down and up, wherever the pointer has gone.
+    virtual void OnPointerHeld(const PointerEvent& /*event*/) {}
     /// Also when a drag further up takes the press over.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     /// Pressed and released on the same object.

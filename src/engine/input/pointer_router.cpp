@@ -20,9 +20,17 @@ void Deliver(Handle<SceneObject> target, void (Handler::*callback)(const Pointer
 }  // namespace
 
 void PointerRouter::Route() {
+    Follow();
+    Deliver(hovered, &PointerHandler::OnPointerOver);
+    if (!pointer::Raw().pressed) Deliver(pressed, &PointerHandler::OnPointerHeld);
+}
+
+void PointerRouter::Follow() {
     const pointer::State& state = pointer::Raw();
     const bool moved = state.delta != Vec2(0);
-    if (!state.pressed && !state.released && !moved) return;
+    // Things in the world also come and go under a pointer that rests.
+    const Handle<SceneObject> colliderBefore = std::exchange(colliderBelow, HitTest::ColliderAt(state.position));
+    if (!state.pressed && !state.released && !moved && colliderBelow == colliderBefore) return;
 
     const Handle<SceneObject> hit = HitTest().At(state.position);
     Hover(NearestWith<PointerHandler>(hit));

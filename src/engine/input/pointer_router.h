@@ -13,10 +13,12 @@ public:
     void Route();
 
 private:
+    void Follow();
     void Hover(Handle<SceneObject> target);
     void Drag();
     void Release();
 
+    Handle<SceneObject> colliderBelow;
     Handle<SceneObject> hovered;
     Handle<SceneObject> pressed;
     Handle<SceneObject> dragged;

@@ -8,6 +8,8 @@ namespace {
 
 const Registration<Camera, Component> kRegistration("Camera");
 
+constexpr float kRayStartDepth = -1000;
+
 std::vector<Handle<Camera>> cameras;
 
 Matrix ViewOf(Vec2 center, float halfHeight) {
@@ -27,6 +29,8 @@ void Camera::Describe(Type<Camera>& type) {
 Handle<Camera> Camera::Main() { return cameras.empty() ? nullptr : cameras.back(); }
 
 Matrix Camera::MainView() { return Main() ? Main()->View() : ViewOf(Vec2(0), kDesignHalfHeight); }
+
+Ray Camera::MainRay(Vec2 point) { return {{Apply(Inverse(MainView()), point), kRayStartDepth}}; }
 
 Matrix Camera::View() const { return ViewOf(Owner().Position(), halfHeight); }
 

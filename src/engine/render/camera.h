@@ -15,6 +15,8 @@ public:
     static Handle<Camera> Main();
     /// From the world to screen pixels. Without a main camera, the view is that of a default one at the origin.
     static Matrix MainView();
+    /// The line of sight through a screen point in that view. It starts in front of all that is shown.
+    static Ray MainRay(Vec2 point);
 
     Matrix View() const;
     float Aspect() const;

@@ -31,6 +31,8 @@ public:
 
     Mode mode = Mode::Overlay;
     int sortingOrder = 0;
+    /// A press goes to a collider in the world even where this canvas covers it.
+    bool yieldsToColliders = false;
 
 private:
     void OnEnable() override { Fit(); }
