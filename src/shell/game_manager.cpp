@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "packages/path_helper.h"
 #include "promotion/app_list_service.h"
+#include "promotion/app_recommend_helper.h"
 #include "server/cache_time_service.h"
 #include "server/common_cache_time_service.h"
 #include "shell/application_util.h"
@@ -71,6 +72,8 @@ void GameManager::OnStart() {
     }
     server::CacheTimeService::getInstance().RequestCacheTime();
     server::CommonCacheTimeService::getInstance().RequestCacheTime();
+    promotion::AppListService::getInstance().RequestList();
+    promotion::AppRecommendHelper::InitAppInstallStatus();
 }
 
 void GameManager::ShowMsg(const std::string& msg, Action actionCancel, TextAlign textAlign,
