@@ -7,9 +7,11 @@
 #include "engine/core/game_time.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
+#include "engine/net/http_transfer.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/protected_storage.h"
 #include "engine/tween/tween.h"
 
 namespace pomari {
@@ -21,14 +23,18 @@ Engine::Engine(Environment environment) : mixer(environment.isUnattended) {
 
     resources::SetSource(std::make_shared<FolderSource>(environment.assetFolder));
     Preferences::Open(environment.dataFolder + "/preferences.json");
+    // An unattended run keeps out of the keyring, which may ask to be unlocked.
+    ProtectedStorage::Open(environment.dataFolder, !environment.isUnattended);
     application::Current() = std::move(environment);
 }
 
 Engine::~Engine() {
+    HttpTransfer::Shutdown();
     // Results that are on their way still find their receivers; what quitting starts is finished too.
     dispatcher::Shutdown();
     Scene::Shutdown();
     dispatcher::Shutdown();
+    HttpTransfer::Shutdown();
     Preferences::Save();
 }
 

@@ -18,7 +18,6 @@ void Loading::Describe(Type<Loading>& type) {
 }
 
 void Loading::OnCreate() {
-    //ORIENT
     item = LoadingCtrl::getInstance().GetCurrent().get();
     if (item) Instantiate("Prefabs/Loading/" + ToString(item->LoadSceneType));
 }

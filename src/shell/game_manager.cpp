@@ -7,8 +7,12 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "loading/transitions/transition_behaviour.h"
+#include "packages/path_helper.h"
 #include "promotion/app_list_service.h"
+#include "server/cache_time_service.h"
+#include "server/common_cache_time_service.h"
 #include "shell/application_util.h"
+#include "shell/exception_behaviour.h"
 #include "shell/panels/game_back_behaviour.h"
 #include "shell/panels/loading_behaviour.h"
 #include "shell/panels/message_box_behaviour.h"
@@ -38,8 +42,9 @@ Handle<GameManager> GameManager::Instance() {
     return _instance;
 }
 
-void GameManager::EnsureExists() {
+GameManager& GameManager::EnsureExists() {
     if (!Instance()) Instantiate("Prefabs/GameManager", nullptr, kName);
+    return *Instance();
 }
 
 void GameManager::DestoryInstance() {
@@ -49,6 +54,9 @@ void GameManager::DestoryInstance() {
 void GameManager::OnCreate() {
     Owner().KeepAcrossScenes();
     Get<Canvas>()->SetScaleFactor(ApplicationUtil::GetScaleFactor());
+    exceptionBehaviour = Owner().Add<ExceptionBehaviour>();
+    // The panels must work even when the folders cannot be made.
+    Guard(&packages::PathHelper::InitPath);
 
     messageBoxBehaviour = Child("PanelMessage")->Get<MessageBoxBehaviour>();
     loadingBehaviour = Child("PanelLoading")->Get<LoadingBehaviour>();
@@ -62,6 +70,8 @@ void GameManager::OnStart() {
     if (Preferences::GetString(UserDefaultKey::FirstInstallTime).empty()) {
         Preferences::SetString(UserDefaultKey::FirstInstallTime, calendar::Now().DateText());
     }
+    server::CacheTimeService::getInstance().RequestCacheTime();
+    server::CommonCacheTimeService::getInstance().RequestCacheTime();
 }
 
 void GameManager::ShowMsg(const std::string& msg, Action actionCancel, TextAlign textAlign,

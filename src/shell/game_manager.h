@@ -12,6 +12,7 @@ class TransitionBehaviour;
 
 namespace pomari::shell {
 
+class ExceptionBehaviour;
 class GameBackBehaviour;
 class LoadingBehaviour;
 class MessageBoxBehaviour;
@@ -29,7 +30,7 @@ public:
     /// Empty until a screen has called `EnsureExists`.
     static Handle<GameManager> Instance();
     static Handle<GameManager> GetInstance() { return Instance(); }
-    static void EnsureExists();
+    static GameManager& EnsureExists();
     static void DestoryInstance();
 
     void ShowMsg(const std::string& msg, Action actionCancel = {}, TextAlign textAlign = TextAlign::MiddleCenter,
@@ -73,6 +74,8 @@ public:
     /// Whether the message box, the loading panel, the gate or the progress panel is showing.
     bool HavePopupCanvas() const;
 
+    Handle<ExceptionBehaviour> GetExceptionBehaviour() const { return exceptionBehaviour; }
+
     /// The host's answer about a family app: "1" or "0", "&", and the subject's number.
     void BackIsInstallation(const std::string& isInstallation);
 
@@ -85,6 +88,7 @@ private:
 
     static inline Handle<GameManager> _instance;
 
+    Handle<ExceptionBehaviour> exceptionBehaviour;
     Handle<MessageBoxBehaviour> messageBoxBehaviour;
     Handle<LoadingBehaviour> loadingBehaviour;
     Handle<GameBackBehaviour> gameBackBehaviour;

@@ -79,7 +79,7 @@ TEST_P(EveryCoverTest, HidesTheSceneAndOffersAWayOutOfAStuckLoad) {
         Camera::Main()->background = background;
         return Screenshot();
     };
-    EXPECT_TRUE(drawOver(kBlack).pixels == drawOver(kWhite).pixels) << "The scene shows through";
+    EXPECT_TRUE(drawOver(kBlack).rgba == drawOver(kWhite).rgba) << "The scene shows through";
 
     EXPECT_FALSE(SceneObject::Find("btnBack"));
     StepSeconds(kLoadingBackButtonDelay);

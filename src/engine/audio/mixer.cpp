@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
@@ -22,6 +24,14 @@ struct Track {
 
 std::array<Track, 32> tracks;
 Mixer::Voice lastVoice = 0;
+
+std::mutex streamsMutex;
+std::vector<SoundStream*> streams;
+
+void MixStreams(void* /*unused*/, Uint8* output, int bytes) {
+    const std::lock_guard lock(streamsMutex);
+    for (SoundStream* stream : streams) stream->MixInto({reinterpret_cast<int16_t*>(output), bytes / sizeof(int16_t)});
+}
 
 bool OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -47,6 +57,7 @@ Mixer::Mixer(bool silent) {
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(tracks.size());
+    Mix_SetPostMix(MixStreams, nullptr);
 }
 
 Mixer::~Mixer() {
@@ -78,6 +89,16 @@ void Mixer::Stop(Voice voice) {
     if (track < 0) return;
     Mix_HaltChannel(track);
     tracks[track] = {};
+}
+
+void Mixer::AddStream(SoundStream& stream) {
+    const std::lock_guard lock(streamsMutex);
+    streams.push_back(&stream);
+}
+
+void Mixer::RemoveStream(SoundStream& stream) {
+    const std::lock_guard lock(streamsMutex);
+    std::erase(streams, &stream);
 }
 
 }  // namespace pomari

@@ -6,6 +6,7 @@
 namespace pomari {
 
 class AudioClip;
+class SoundStream;
 
 /// The sound output, open for as long as the engine runs. Where there is no device it goes on silently.
 class Mixer {
@@ -25,6 +26,10 @@ public:
     static Voice Play(std::shared_ptr<AudioClip> clip, float volume, bool loop);
     static void SetVolume(Voice voice, float volume);
     static void Stop(Voice voice);
+
+    /// A stream is heard until it is removed, which must happen before it is destroyed.
+    static void AddStream(SoundStream& stream);
+    static void RemoveStream(SoundStream& stream);
 };
 
 }  // namespace pomari

@@ -23,6 +23,14 @@ Json ParseJson(std::string_view text) {
     }
 }
 
+Json ParseJsonOrNull(std::string_view text) {
+    try {
+        return ParseJson(text);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
 std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace pomari

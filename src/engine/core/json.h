@@ -5,13 +5,16 @@
 #include <string>
 #include <string_view>
 
-namespace pomari {
+#include "engine/core/json_fwd.h"
 
-/// A JSON tree whose objects keep their keys in order. Slow to compile: keep it out of widely used headers.
-using Json = nlohmann::ordered_json;
+// Slow to compile: keep this file out of widely used headers.
+
+namespace pomari {
 
 /// Parses a text, or throws an `Error` that names the line and column. Very deep nesting is refused.
 Json ParseJson(std::string_view text);
+/// The same, but a text that is not JSON gives null.
+Json ParseJsonOrNull(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 are replaced.
 std::string ToText(const Json& json);
 

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
@@ -9,6 +11,25 @@ namespace pomari::log {
 namespace {
 
 constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "exception"};
+
+constexpr std::string_view kBlank = "***";
+
+std::mutex secretsMutex;
+
+std::set<std::string>& Secrets() {
+    static auto* secrets = new std::set<std::string>;  // Never destroyed, like the hook.
+    return *secrets;
+}
+
+void BlankSecrets(std::string& text) {
+    const std::lock_guard lock(secretsMutex);
+    // Backwards, so that a secret goes before one that is only its beginning.
+    for (auto secret = Secrets().rbegin(); secret != Secrets().rend(); ++secret) {
+        for (size_t at = 0; (at = text.find(*secret, at)) != std::string::npos; at += kBlank.size()) {
+            text.replace(at, secret->size(), kBlank);
+        }
+    }
+}
 
 void CallHook(const LogEntry& entry) {
     // What a listener logs is not fed back to it.
@@ -22,6 +43,8 @@ void CallHook(const LogEntry& entry) {
 }  // namespace
 
 void Write(LogEntry entry) {
+    BlankSecrets(entry.text);
+    BlankSecrets(entry.stackTrace);
     const std::string line = Format("[{}] {}\n{}", kLabels[static_cast<int>(entry.type)], entry.text, entry.stackTrace);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (dispatcher::IsMainThread()) {
@@ -52,6 +75,11 @@ void CurrentException(std::string_view context) {
     }
     if (!context.empty()) entry.text = Format("{}: {}", context, entry.text);
     Write(std::move(entry));
+}
+
+void Conceal(const std::string& secret) {
+    const std::lock_guard lock(secretsMutex);
+    if (!secret.empty()) Secrets().insert(secret);
 }
 
 Event<const LogEntry&>& Hook() {

@@ -43,6 +43,9 @@ void Error(FormatText<Args...> text, Args&&... args) {
 /// Logs the exception that is being handled. With a `context`, the text is "context: what went wrong".
 void CurrentException(std::string_view context = {});
 
+/// From now on the secret is blanked out of every entry, before it is written or heard.
+void Conceal(const std::string& secret);
+
 Event<const LogEntry&>& Hook();
 
 }  // namespace log

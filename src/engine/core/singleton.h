@@ -17,6 +17,9 @@ public:
 
     static void DestoryInstance() { _instance.reset(); }
 
+protected:
+    static bool Exists() { return _instance != nullptr; }
+
 private:
     static inline std::unique_ptr<T> _instance;
 };

@@ -47,7 +47,9 @@ std::string ToLower(std::string_view text) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;

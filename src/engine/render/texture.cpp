@@ -61,6 +61,10 @@ void Texture::SetPixels(Bitmap bitmap) {
 
 void Texture::Patch(int x, int y, Bitmap part) {
     opaque &= Premultiply(part.rgba);
+    PatchOpaque(x, y, part);
+}
+
+void Texture::PatchOpaque(int x, int y, const Bitmap& part) {
     glBindTexture(GL_TEXTURE_2D, GlTexture());
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.rgba.data());
 }

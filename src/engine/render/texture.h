@@ -29,6 +29,8 @@ public:
     void SetPixels(Bitmap bitmap);
     /// Overwrites the part whose lower left corner is at (x, y).
     void Patch(int x, int y, Bitmap part);
+    /// The same, but quicker, for a part in which no pixel is transparent.
+    void PatchOpaque(int x, int y, const Bitmap& part);
 
     /// The OpenGL names, made on first use.
     unsigned GlTexture() const;

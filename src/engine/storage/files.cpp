@@ -1,19 +1,72 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <utility>
+
+#include "engine/core/text.h"
 
 namespace pomari::files {
 namespace {
 
 using File = std::unique_ptr<FILE, decltype([](FILE* file) { std::fclose(file); })>;
 
+constexpr const char* kVerbs[] = {"open", "write", "flush", "close", "rename", "delete", "create"};
+constexpr mode_t kFileMode = 0666;
+
+std::mutex hookMutex;
+FaultHook faultHook;
+
+int InjectedFault(Operation operation, const std::string& path) {
+    const std::lock_guard lock(hookMutex);
+    return faultHook ? faultHook(operation, path) : 0;
+}
+
+/// Every change of the disk goes through here. `change` gives false, and leaves `errno` set, when it fails.
+template <class Change>
+void Perform(Operation operation, const std::string& path, Change change) {
+    int reason = InjectedFault(operation, path);
+    if (reason == 0 && !change()) reason = errno;
+    if (reason == 0) return;
+    throw std::system_error(reason, std::generic_category(),
+                            std::string("Cannot ") + kVerbs[static_cast<int>(operation)] + " " + path);
+}
+
+bool Succeeded(const std::error_code& failure) {
+    errno = failure.value();
+    return !failure;
+}
+
 }  // namespace
+
+bool IsPlainName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+bool IsPlainPath(std::string_view path) { return std::ranges::all_of(Split(path, '/'), IsPlainName); }
+
+bool IsFile(const std::string& path) { return Size(path).has_value(); }
+
+bool IsFolder(const std::string& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<int64_t> Size(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_size;
+}
 
 std::optional<std::string> Read(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rbe"));
@@ -24,17 +77,93 @@ std::optional<std::string> Read(const std::string& path) {
     return bytes;
 }
 
+void ReadBlocks(const std::string& path, size_t blockSize, const std::function<void(std::string_view)>& take) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    std::string block(blockSize, '\0');
+    while (file && !std::ferror(file.get())) {
+        if (std::feof(file.get())) return;
+        const size_t count = std::fread(block.data(), 1, blockSize, file.get());
+        if (count > 0 && !std::ferror(file.get())) take({block.data(), count});
+    }
+    throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+    Writer file(path);
+    file.Write(bytes);
+    file.Close();
+}
+
 void WriteByRename(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".temp";
-    const File file(std::fopen(temporary.c_str(), "wbe"));
-    if (file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
-        std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return;
+    try {
+        Writer file(temporary);
+        file.Write(bytes);
+        file.Flush();
+        file.Close();
+        Rename(temporary, path);
+    } catch (const std::system_error&) {
+        unlink(temporary.c_str());
+        throw;
     }
-    const int reason = errno;
-    std::remove(temporary.c_str());
-    throw std::system_error(reason, std::generic_category(), "Cannot write " + path);
+}
+
+void CreateFolders(const std::string& path) {
+    if (IsFolder(path)) return;
+    Perform(Operation::CreateFolder, path, [&] {
+        std::error_code failure;
+        std::filesystem::create_directories(path, failure);
+        return Succeeded(failure);
+    });
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    Perform(Operation::Rename, from, [&] { return std::rename(from.c_str(), to.c_str()) == 0; });
+}
+
+void Remove(const std::string& path) {
+    Perform(Operation::Remove, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT; });
+}
+
+void RemoveFolder(const std::string& path) {
+    Perform(Operation::Remove, path, [&] {
+        std::error_code failure;
+        std::filesystem::remove_all(path, failure);
+        return Succeeded(failure);
+    });
+}
+
+Writer::Writer(std::string file, Mode mode) : path(std::move(file)) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    Perform(Operation::Open, path, [&] { return (descriptor = open(path.c_str(), flags, kFileMode)) >= 0; });
+}
+
+Writer::~Writer() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+void Writer::Write(std::string_view bytes) {
+    Perform(Operation::Write, path, [&] {
+        while (!bytes.empty()) {
+            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return true;
+    });
+}
+
+void Writer::Flush() {
+    Perform(Operation::Flush, path, [&] { return fsync(descriptor) == 0; });
+}
+
+void Writer::Close() {
+    if (descriptor >= 0) Perform(Operation::Close, path, [&] { return close(std::exchange(descriptor, -1)) == 0; });
+}
+
+void SetFaultHook(FaultHook hook) {
+    const std::lock_guard lock(hookMutex);
+    faultHook = std::move(hook);
 }
 
 }  // namespace pomari::files

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace pomari::packages {
+
+/// The app's operations on text files and packages. Any thread may call these.
+class FileUtil {
+public:
+    /// Writes the text and a line break. A safe write leaves the old file or the new one, whatever happens.
+    /// A failure is logged and gives false.
+    static bool WriteToFile(const std::string& content, const std::string& savePath, bool isSafe = true);
+    /// The empty text when the file is missing or unreadable.
+    static std::string LoadFile(const std::string& filePath);
+
+    /// Extracts a ZIP file. Throws when that fails, and at an entry that is a link or would leave the folder.
+    static void Upzip(const std::string& zipPath, const std::string& extractPath);
+    /// The message for the user when the failure is a full disk, otherwise the empty text.
+    static std::string CheckDiskFullException(const std::exception& failure);
+
+    /// Whether the file's ETag equals its name without the extension.
+    static bool CheckZipMd5(const std::string& filePath);
+    /// A failure is logged and gives the empty text.
+    static std::string GetMD5Hash(const std::string& fileName);
+};
+
+}  // namespace pomari::packages

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "server/api_results.h"
+#include "server/records/main_info.h"
+
+namespace pomari::server {
+
+/// The main API's request for the data of a home page.
+class VideoDal {
+public:
+    /// The record is empty after a failure.
+    static Routine GetMainData(DataCallback<MainInfo> callback);
+};
+
+}  // namespace pomari::server

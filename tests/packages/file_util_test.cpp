@@ -1,0 +1,93 @@
+#include "packages/file_util.h"
+
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "packages/path_helper.h"
+#include "packages/q_etag.h"
+#include "support/engine_test.h"
+#include "support/zip_builder.h"
+
+namespace pomari::packages {
+namespace {
+
+using namespace std::string_literals;
+using test::MakeZip;
+using FileUtilTest = test::EngineTest;
+
+TEST_F(FileUtilTest, OnlyAPlainNameFromOutsideBecomesAPath) {
+    EXPECT_EQ(PathHelper::GetDownloadSavePath("https://host/pkg/Fabc.zip"), dataFolder / "Levels/Fabc.zip");
+    EXPECT_EQ(PathHelper::GetResourceFilePath(7, "scene_1"), dataFolder / "Levels/Game7/resource_android/scene_1");
+    for (const std::string& tail : {""s, "."s, ".."s, "..\\x"s, "a\0b"s}) {
+        EXPECT_EQ(PathHelper::GetDownloadSavePath("https://host/" + tail), "") << tail;
+    }
+    for (const char* name : {"../../x", "/etc/passwd", "a/../../x"})
+        EXPECT_EQ(PathHelper::GetResourceFilePath(7, name), "");
+}
+
+TEST_F(FileUtilTest, ASafeWriteThatFailsAtAnyStepLeavesTheOldFile) {
+    const std::string path = dataFolder.Write("list.txt", "old");
+    using enum files::Operation;
+    for (const auto failing : {Open, Write, Flush, Close, Rename}) {
+        files::SetFaultHook([failing](auto operation, const auto&) { return operation == failing ? ENOSPC : 0; });
+        EXPECT_FALSE(FileUtil::WriteToFile("new", path));
+        EXPECT_EQ(FileUtil::LoadFile(path), "old");
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("WriteToFile Exception ex=")));
+    }
+    files::SetFaultHook({});
+    EXPECT_TRUE(FileUtil::WriteToFile("new", path));
+    EXPECT_EQ(FileUtil::LoadFile(path), "new\n");
+    EXPECT_FALSE(files::IsFile(path + ".temp"));
+}
+
+TEST_F(FileUtilTest, AFullDiskIsToldFromOtherFailures) {
+    const auto messageFor = [](const char* path) {
+        try {
+            files::Write(path, "x");
+        } catch (const std::exception& failure) {
+            return FileUtil::CheckDiskFullException(failure);
+        }
+        return "no failure"s;
+    };
+    EXPECT_EQ(messageFor("/dev/full"), "存储空间不足，请先释放存储空间！");
+    EXPECT_EQ(messageFor("/dev/full/x"), "");
+}
+
+TEST_F(FileUtilTest, ExtractionCreatesFoldersAndReplacesFiles) {
+    dataFolder.Write("out/old.txt", "a longer old text");
+    const std::string zip = MakeZip({{"./"}, {"empty/"}, {"a//b/汉字.txt", "deep"}, {"a/../old.txt", "new"}});
+    FileUtil::Upzip(dataFolder.Write("p.zip", zip), dataFolder / "out/");
+    EXPECT_TRUE(files::IsFolder(dataFolder / "out/empty"));
+    EXPECT_EQ(files::Read(dataFolder / "out/a/b/汉字.txt"), "deep");
+    EXPECT_EQ(files::Read(dataFolder / "out/old.txt"), "new");
+}
+
+TEST_F(FileUtilTest, AHostileOrDamagedArchiveFailsAndWritesNothingOutside) {
+    std::string flipped = MakeZip({{"a.txt", "content"}});
+    flipped[flipped.find("content")] ^= 1;
+    const test::TempFolder around;
+    for (const std::string& zip :
+         {MakeZip({{"../x.txt", "x"}}), MakeZip({{"a/../../x.txt", "x"}}), MakeZip({{"../x/"}}),
+          MakeZip({{"link", "..", S_IFLNK}, {"link/x.txt", "x"}}), flipped, "no archive"s}) {
+        EXPECT_ANY_THROW(FileUtil::Upzip(dataFolder.Write("p.zip", zip), around / "out"));
+        std::filesystem::remove_all(around / "out");
+        EXPECT_TRUE(std::filesystem::is_empty(around.Path()));
+    }
+}
+
+TEST_F(FileUtilTest, APackageMatchesOnlyTheExactETagInItsName) {
+    // The ETags were worked out with another implementation of SHA-1 and Base64.
+    const std::pair<size_t, std::string> cases[] = {{0, "Fto5o-5ea0sNMlW_75VgGJCv2AcJ"},
+                                                    {QETag::kBlockSize, "Fkk5OW5-chpF3A0VKM4zZIOjd06h"},
+                                                    {QETag::kBlockSize + 1, "lpjo84MHk_xWLfYFddxpcNLmxdDB"}};
+    for (const auto& [size, etag] : cases) {
+        EXPECT_TRUE(FileUtil::CheckZipMd5(dataFolder.Write(etag + ".zip", std::string(size, 'x')))) << size;
+        EXPECT_FALSE(FileUtil::CheckZipMd5(dataFolder.Write(etag + ".zip", std::string(size, 'x') + "y"))) << size;
+    }
+    EXPECT_FALSE(FileUtil::CheckZipMd5(dataFolder.Write(cases[0].second, "")));
+    EXPECT_FALSE(FileUtil::CheckZipMd5(dataFolder / ".zip"));
+    EXPECT_EQ(FileUtil::GetMD5Hash(dataFolder.Write("abc", "abc")), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+}  // namespace
+}  // namespace pomari::packages

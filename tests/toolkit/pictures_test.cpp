@@ -1,0 +1,141 @@
+#include "engine/platform/screen.h"
+#include "engine/render/material.h"
+#include "engine/storage/files.h"
+#include "support/colors.h"
+#include "support/server_test.h"
+#include "toolkit/async_image_behaviour.h"
+#include "toolkit/cache_hash.h"
+#include "toolkit/circle_image.h"
+#include "toolkit/load_texture.h"
+#include "toolkit/math_tool.h"
+
+namespace pomari::toolkit {
+namespace {
+
+using test::IsColor;
+using test::kBlue;
+using test::kRed;
+using testing::ElementsAre;
+
+class AsyncImageTest : public test::ServerTest {
+protected:
+    AsyncImageTest() {
+        AddAsset("waiting.png", Bitmap(1, 1, kBlue).EncodePng());
+        scripted.Answer(200, Bitmap(4, 2, kRed).EncodePng());
+    }
+
+    /// What the callback was told.
+    std::vector<bool> Show(const std::string& address, Handle<Image> target) {
+        std::vector<bool> results;
+        AsyncImageBehaviour::Instance().SetImage(address, target, "waiting",
+                                                 {&owner, [&](bool ok) { results.push_back(ok); }});
+        Settle();
+        return results;
+    }
+
+    Color Shown() const { return image.sprite->texture->Pixels().At(0, 0); }
+
+    Image& image = Spawn<Image>();
+    const std::string url = scripted.Url("a.jpg");
+    const std::string cacheFile = "ImageCache/" + AsyncImageBehaviour::GetFileName(url);
+};
+
+TEST_F(AsyncImageTest, CacheFilesAreNamedByTheHashOfUtf16Units) {
+    EXPECT_EQ(AsyncImageBehaviour::GetFileName("abc"), "1099313834.png");
+    EXPECT_EQ(CacheHash("abcd"), -1664220650);
+    EXPECT_EQ(CacheHash("a中😀"), -2063991263);
+}
+
+TEST_F(AsyncImageTest, APictureIsFetchedOnceAndAgainWhenItsCacheFileIsDamaged) {
+    EXPECT_THAT(Show(url, {}), ElementsAre(false));
+    EXPECT_THAT(Show(url, image), ElementsAre(true));
+    EXPECT_THAT(Shown(), IsColor(kRed));
+    EXPECT_EQ(scripted.Requests().size(), 1u);
+
+    dataFolder.Write(cacheFile, Saved(cacheFile).substr(0, 30));
+    EXPECT_THAT(Show(url, image), ElementsAre(true));
+    EXPECT_EQ(scripted.Requests().size(), 2u);
+    EXPECT_EQ(Bitmap::Decode(Saved(cacheFile)).width, 4);
+}
+
+TEST_F(AsyncImageTest, AFailedFetchCallsBackAndKeepsThePlaceholder) {
+    const std::string picture = Bitmap(1, 1, kRed).EncodePng();
+    EXPECT_THAT(Show("", image), ElementsAre(false));
+    EXPECT_THAT(Show("file://" + dataFolder.Write("private.png", picture), image), ElementsAre(false));
+    scripted.Answer(404, picture);
+    EXPECT_THAT(Show(url, image), ElementsAre(false));
+    scripted.Answer(200, "<html>");
+    EXPECT_THAT(Show(url, image), ElementsAre(false));
+    EXPECT_THAT(Shown(), IsColor(kBlue));
+    EXPECT_EQ(Saved(cacheFile), "(missing)");
+
+    std::optional<std::shared_ptr<Sprite>> handed;
+    Run(AsyncImageBehaviour::Instance().SetImageBlock(url, {&owner, [&](auto sprite) { handed = sprite; }}));
+    EXPECT_THAT(handed, testing::Optional(nullptr));
+}
+
+TEST_F(AsyncImageTest, APictureThatCannotBeCachedIsStillShown) {
+    files::SetFaultHook([](auto operation, const auto&) { return operation == files::Operation::Write ? ENOSPC : 0; });
+    EXPECT_THAT(Show(url, image), ElementsAre(true));
+    EXPECT_EQ(Saved(cacheFile), "(missing)");
+    files::SetFaultHook({});
+}
+
+using PictureTest = test::EngineTest;
+
+TEST_F(PictureTest, ACircleImageDrawsAndTakesPressesOnlyInsideItsSlice) {
+    AddAsset("red.png", Bitmap(200, 200, kRed).EncodePng());
+    const auto canvas = Build(R"({"name": "ui", "components": {"Canvas": {}}, "children": [
+        {"name": "round", "components": {"CircleImage": {"sprite": "red"}}}]})");
+    CircleImage& round = *canvas->Child("round")->Get<CircleImage>();
+    const auto expectInside = [&](Vec2 point, bool inside) {
+        EXPECT_EQ(round.Covers(point), inside);
+        Step();
+        const Vec2 pixel = screen::Size() / 2.0f + point;
+        EXPECT_EQ(testing::Value(Screenshot().At(pixel.x, pixel.y), IsColor(kRed)), inside)
+            << point.x << ", " << point.y;
+    };
+    expectInside({90, -3}, true);
+    expectInside({85, 85}, false);
+    round.fillPercent = 0.25f;
+    expectInside({20, 20}, true);
+    expectInside({-20, 20}, false);
+    expectInside({20, -20}, false);
+    round.fillPercent = 0;
+    expectInside({20, 1}, false);
+
+    const Vec2 triangle[] = {{0, 0}, {2, 0}, {0, 2}};
+    EXPECT_TRUE(MathTool::IsPointInPolygon({1, 0}, triangle));
+    EXPECT_FALSE(MathTool::IsPointInPolygon({0, 2}, triangle));
+}
+
+TEST_F(PictureTest, TexturesArePackedSideBySideAndScaledSmoothly) {
+    const LoadTexture::TexturePointer parts[] = {LoadTexture::GetToBytes(Bitmap(1, 1, kRed).EncodePng()),
+                                                 LoadTexture::GetToBytes(Bitmap(1, 2, kBlue).EncodePng())};
+    LoadTexture::PackAtlas(parts, 2);
+    const Bitmap atlas = Bitmap::Decode(LoadTexture::ReadTextureBytes(dataFolder / "pickup.png"));
+    EXPECT_EQ(std::pair(atlas.width, atlas.height), std::pair(6, 2));
+    EXPECT_EQ(atlas.At(0, 1).a, 0);
+    EXPECT_THAT(atlas.At(3, 1), IsColor(kBlue));
+
+    const Bitmap wide = LoadTexture::ScaleTexture(*LoadTexture::PackAtlas(parts, 0), 4, 2)->Pixels();
+    EXPECT_THAT(wide.At(1, 0), IsColor(Color{0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(PictureTest, BindingATextureRebuildsTheQuadAndLeavesASharedMaterialAlone) {
+    Build(R"({"name": "camera", "position": [0, 0, -10], "components": {"Camera": {"background": "#0000FF"}}})");
+    auto& renderer = Spawn<MeshRenderer>();
+    const auto shared = renderer.material = std::make_shared<Material>();
+    renderer.mesh.vertices = {{{0, 1, 0}}, {{-2, 1, 0}}};
+    LoadTexture::BindMeshRenderer(renderer.Owner(), Bitmap(1, 1, kRed).EncodePng());
+    EXPECT_FALSE(shared->MainTexture());
+
+    OpenWindow();
+    const Vec2 middle = screen::Size() / 2.0f;
+    const Bitmap seen = LoadTexture::CaptureScreenshot2({middle - 50.0f, middle + 50.0f})->Pixels();
+    EXPECT_THAT(seen.At(10, 10), IsColor(kRed));
+    EXPECT_THAT(seen.At(90, 10), IsColor(kBlue));
+}
+
+}  // namespace
+}  // namespace pomari::toolkit
