@@ -46,7 +46,8 @@ TEST_F(CachesTest, ABundleReplacesTheOneOfItsFileName) {
     Run(resources.loadResourcesBundle(FileOf("levelresources")));
     const auto old = AssetBundleManager::Current();
     const auto stillInUse = ResourcesUtil::Load<TextAsset>("Config/words.txt");
-    Run(resources.loadResourcesBundle(WriteBundle("b/levelresources", {{"Assets/Resources/Config/words.txt", "pear"}})));
+    Run(resources.loadResourcesBundle(
+        WriteBundle("b/levelresources", {{"Assets/Resources/Config/words.txt", "pear"}})));
 
     EXPECT_EQ(ResourcesUtil::Load<TextAsset>("Config/words.txt")->text, "pear");
     EXPECT_EQ(stillInUse->text, "apple");
@@ -60,8 +61,9 @@ TEST_F(CachesTest, AFailedOpenLeavesNoCurrentBundleUntilACachedOneIsChecked) {
     Run(resources.loadResourcesBundle(level));
     Run(resources.loadResourcesBundle(missing));
     Run(resources.loadResourcesBundle(level));
-    EXPECT_THAT(heard, ElementsAre(Pair(MsgConst::LoadAssetBundleComplete, level), Pair(MsgConst::LoadAssetBundleFail, missing),
-                                   Pair(MsgConst::LoadAssetBundleComplete, level)));
+    EXPECT_THAT(
+        heard, ElementsAre(Pair(MsgConst::LoadAssetBundleComplete, level), Pair(MsgConst::LoadAssetBundleFail, missing),
+                           Pair(MsgConst::LoadAssetBundleComplete, level)));
     EXPECT_FALSE(ResourcesUtil::Load<TextAsset>("Config/words.txt"));
     EXPECT_TRUE(resources.CheckComplete(level));
     EXPECT_TRUE(ResourcesUtil::Load<TextAsset>("Config/words.txt"));
@@ -70,7 +72,9 @@ TEST_F(CachesTest, AFailedOpenLeavesNoCurrentBundleUntilACachedOneIsChecked) {
 }
 
 TEST_F(CachesTest, ASceneFindsItsAssetsInItsBundleThenTheResourceBundleThenTheApp) {
-    const auto label = [](const char* text) { return Format(R"({{"components": {{"Text": {{"text": "{}"}}}}}})", text); };
+    const auto label = [](const char* text) {
+        return Format(R"({{"components": {{"Text": {{"text": "{}"}}}}}})", text);
+    };
     for (const std::string name : {"a", "b", "c"}) AddAsset(name + ".json", label("app"));
     const std::string scene = WriteBundle("layers", {{"a.json", label("scene")}, {"Scenes/layers.json", R"({"objects": [
         {"name": "a", "template": "a"}, {"name": "b", "template": "b"}, {"name": "c", "template": "c"}]})"}});
@@ -132,7 +136,8 @@ TEST_F(CachesTest, TheSecondFactoryBuildsFromWhatWasRegisteredLast) {
     Run(resources.loadResourcesBundle(FileOf("levelresources")));
     ZuvFactory& factory = ZuvFactory::zuvFactory;
     factory.AddTextAsset("card/skeleton.txt", std::make_shared<TextAsset>("replaced"));
-    factory.AddTextAsset("/x/Resources/card/skeleton.json", ResourcesUtil::Load<TextAsset>("anim/hero.v2/skeleton.json"));
+    factory.AddTextAsset("/x/Resources/card/skeleton.json",
+                         ResourcesUtil::Load<TextAsset>("anim/hero.v2/skeleton.json"));
     factory.AddTextAsset("card/texture.json", ResourcesUtil::Load<TextAsset>("anim/hero.v2/texture.json"));
     factory.AddTexture2D("card/texture.png", ResourcesUtil::Load<Texture>("anim/hero.v2/texture.png"));
     factory.LoadSkeleton("card/skeleton.json", "card");

@@ -4,6 +4,7 @@ import math
 
 from assetbuild import mascot, motions
 from assetbuild.motions import Motion, swing
+from assetbuild.pictures import icon
 from assetbuild.rigs import LOOP, ONCE, Rig
 
 ROUND = 'stroke-linecap="round" stroke-linejoin="round"'
@@ -18,8 +19,8 @@ def glyph(text, x, y, size, color):
     )
 
 
-def icon(name, x, y, size):
-    return f'<icon name="{name}" x="{x - size / 2}" y="{y - size / 2}" width="{size}" height="{size}"/>'
+def mirrored(art):
+    return f'<g transform="scale(-1 1)">{art}</g>'
 
 
 def tile(x, y, width, height, color, face="white"):
@@ -76,11 +77,12 @@ def butterflies():
     return rig.animate({"loop": motion})
 
 
-def stars(radius=(390, 170), count=8):
+def stars():
+    count = 8
     rig, motion = Rig("stars"), Motion(1.6)
     for index in range(count):
         angle = math.tau * (index + 0.5) / count
-        rig.icon(f"star{index}", "star", 44 + index % 3 * 12, (radius[0] * math.cos(angle), radius[1] * math.sin(angle)))
+        rig.icon(f"star{index}", "star", 44 + index % 3 * 12, (390 * math.cos(angle), 170 * math.sin(angle)))
         motion |= Motion(1, **{f"star{index}": dict(scale=swing(0.25, 1, 0.9, index), turn=swing(14, phase=index + 1))})
     return rig.animate({"loop": motion})
 
@@ -101,7 +103,7 @@ def bubbles():
             f'<path d="M{x - 52} {y - 18}a54 54 0 0 1 28-32" fill="none" stroke="var(--sky)" stroke-width="6" {ROUND} '
             'opacity=".5"/>'
         )
-        rig.part(f"bubble{index}", art + glyph(letter.replace("a", "ɑ"), x, y - 10, 110, f"{color}-dark"), around(x, y, 136, 136))
+        rig.part(f"bubble{index}", art + glyph(letter, x, y - 10, 110, f"{color}-dark"), around(x, y, 136, 136))
         motion |= Motion(1, **{f"bubble{index}": dict(y=swing(16, phase=index), turn=swing(5, phase=index + 1))})
     return rig.animate({"loop": motion})
 
@@ -131,7 +133,8 @@ def pencil():
     rig = Rig("pencil").part("square", tile(0, 0, 340, 340, "berry") + guides, around(0, 0, 340, 340))
     rig.part("across", f'<path d="M{-reach} 0H{reach}" {ink}/>', around(0, 0, 2 * reach + 16, 16), (-reach, 0))
     rig.part("down", f'<path d="M0 {-reach}V{reach}" {ink}/>', around(0, 0, 16, 2 * reach + 16), (0, -reach))
-    rig.icon("pencil", "pencil", 170, (85 - tip, tip - 85), pivot=(0, 0))
+    held = mirrored(icon("pencil", tip - 85, tip - 85, 170))
+    rig.part("pencil", held, around(85 - tip, tip - 85, 170, 170), pivot=(0, 0))
     gone = {0.88: 1, 0.97: 0}
     writing = Motion(
         2.2,
@@ -187,7 +190,7 @@ def train():
     for color in discs:
         rig.part(color, f'<circle r="200" fill="var(--{color})"/>', around(0, 0, 400, 400))
     rig.bone("scenery").bone("train")
-    shapes = [("+", -360, -230), ("4", -620, -120), ("5", -130, -270), ("−", 130, -250), ("6", 370, -220), ("7", 630, -130),
+    shapes = [("+", -310, -190), ("4", -620, -120), ("5", -130, -270), ("−", 130, -250), ("6", 370, -220), ("7", 630, -130),
               ("8", -560, 270), ("9", 0, 280), ("10", 540, 270)]
     colors = ["berry", "grape", "orange", "mint", "leaf"]
     floating = Motion(1.2)
@@ -210,7 +213,7 @@ def train():
         art += f'<path d="M{x - 15} 138h30M{x} 123v30" stroke="var(--ink)" stroke-width="4"/>'
         rig.part(f"wheel{index}", art, around(x, 138, 48, 48), parent="train")
         floating |= motions.spin(f"wheel{index}")
-    engine = f'<g transform="translate(650 0) scale(-1 1)">{icon("locomotive", 325, 42, 270)}</g>'
+    engine = mirrored(icon("locomotive", -325, 42, 270))
     rig.part("engine", engine, around(325, 42, 270, 270), parent="train")
 
     full = 7

@@ -28,9 +28,9 @@ def mascot(who, animation, at, scale):
     return node(who, components={"Armature": armature}, at=at, scale=scale)
 
 
-def caption(text, y, color, size=64):
+def caption(text, y, color, size=64, x=0):
     label = {"text": text, "fontSize": size, "color": "var(--white)", "outlineWidth": size / 12, "outlineColor": f"var(--{color})"}
-    return node("Caption", components={"Text": label}, at=(0, y))
+    return node("Caption", components={"Text": label}, at=(x, y))
 
 
 def animator(graph):
@@ -131,7 +131,7 @@ TEMPLATES = {
     ),
     "TransitionLesson": staged(
         "curtains", [image("Left", "curtain"), image("Right", "curtain", scale=[-1, 1])],
-        figure("board", at=(130, 50)), mascot("zuv", "point", (-290, -310), 1), caption("上课啦", -200, "berry-dark"),
+        figure("board", at=(130, 50)), mascot("zuv", "point", (-290, -310), 1), caption("上课啦", -190, "grape-dark", x=130),
     ),
     "TransitionWrite": staged(
         "page", [image("Page", "paper")],

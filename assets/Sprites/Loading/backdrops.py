@@ -3,7 +3,7 @@
 import math
 import random
 
-from assetbuild.pictures import picture, svg
+from assetbuild.pictures import icon, picture, svg
 
 WIDTH, HEIGHT = 2560, 724
 MIDDLE = WIDTH // 2
@@ -21,10 +21,6 @@ def rect(color, y=0, height=HEIGHT, x=0, width=WIDTH, more=""):
 
 def circle(x, y, radius, color, opacity=1):
     return f'<circle cx="{x}" cy="{y}" r="{radius}" {fill(color)} opacity="{opacity}"/>'
-
-
-def icon(name, x, y, size):
-    return f'<icon name="{name}" x="{x - size / 2}" y="{y - size / 2}" width="{size}" height="{size}"/>'
 
 
 def gradient(top, bottom):
@@ -79,7 +75,7 @@ def meadow():
 
 
 def night():
-    planets = [("ringed-planet", -600, 200, 170), ("crescent-moon", 390, 110, 130), ("comet", 660, 330, 110)]
+    planets = [("ringed-planet", -600, 200, 170), ("crescent-moon", 570, 120, 130), ("comet", 660, 330, 110)]
     craters = [(-560, 660, 60), (-330, 600, 40), (360, 620, 52), (620, 680, 44)]
     return (
         gradient("night", "grape-dark") + dots("sun-light", 0.8, 4, 90)
@@ -91,9 +87,13 @@ def night():
 
 
 def sky():
-    far = "".join(icon("kite", MIDDLE + x, y, 110) for x, y in [(-420, 220), (690, 400)])
+    far = "".join(icon("kite", MIDDLE + x, y, 110) for x, y in [(-620, 130), (690, 400)])
+    rainbow = "".join(
+        f'<circle cx="{MIDDLE - 480}" cy="690" r="{250 - 22 * index}" fill="none" stroke="var(--{color})" stroke-width="23"/>'
+        for index, color in enumerate(["berry", "orange", "sun", "leaf", "sky", "grape"])
+    )
     return (
-        gradient("sky", "sky-light") + CLOUDS + far + icon("rainbow", MIDDLE - 560, 540, 300)
+        gradient("sky", "sky-light") + CLOUDS + far + rainbow
         + scallops(690, 80, "cream", 60) + scallops(730, 80, "white")
     )
 
@@ -134,11 +134,11 @@ def evening():
 def curtain():
     """The left half; the right one is its mirror image."""
     folds = "".join(
-        rect("berry-dark", -40, 800, x, 26, 'opacity=".35"') + rect("berry-light", -40, 800, x + 56, 14, 'opacity=".35"')
+        rect("grape-dark", -40, 800, x, 26, 'opacity=".35"') + rect("grape-light", -40, 800, x + 56, 14, 'opacity=".35"')
         for x in range(30, MIDDLE, 116)
     )
     hem = scallops(22, 50, "sun-dark") + scallops(12, 50, "sun") + rect("wood", 640) + rect("wood-dark", 636, 10)
-    return svg(MIDDLE, HEIGHT, rect("berry") + folds + hem)
+    return svg(MIDDLE, HEIGHT, rect("grape") + folds + hem)
 
 
 def paper():

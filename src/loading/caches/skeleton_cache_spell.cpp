@@ -13,7 +13,8 @@ bool SkeletonCacheSpell::CacheExist() const { return successLoadId == LevelScene
 
 Routine SkeletonCacheSpell::LoadData() {
     const std::string list = packages::PathHelper::GetResourceFilePath(LevelSceneHelper::GameId, "files.txt");
-    if (co_await skeleton_preload::Load(list, "SkeletonCacheSpell_RunAsync异常")) successLoadId = LevelSceneHelper::GameId;
+    if (co_await skeleton_preload::Load(list, "SkeletonCacheSpell_RunAsync异常"))
+        successLoadId = LevelSceneHelper::GameId;
     Messenger<>::Broadcast(MsgConst::LoadSkeletonDataComplete);
 }
 

@@ -35,9 +35,8 @@ std::string skeleton_preload::DataName(const std::string& name) {
 
 RoutineOf<bool> skeleton_preload::Load(std::string listPath, std::string errorText) {
     const int round = currentRound;
-    co_await RunOnWorker([=, namePrefix = DataName({})] {
-        Guard([&] { LoadListed(listPath, namePrefix, round); }, errorText);
-    });
+    co_await RunOnWorker(
+        [=, namePrefix = DataName({})] { Guard([&] { LoadListed(listPath, namePrefix, round); }, errorText); });
     co_return round == currentRound;
 }
 
