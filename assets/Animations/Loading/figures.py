@@ -73,7 +73,8 @@ def butterflies():
     for index, at in enumerate([(230, -170), (-250, -110)]):
         name = f"butterfly{index}"
         rig.icon(name, "butterfly", 70 - 16 * index, at=at)
-        motion |= motions.drift(name, width=40 - 70 * index, height=18) | Motion(1, **{name: dict(sx=swing(0.25, 8, 0.75))})
+        motion |= motions.drift(name, width=40 - 70 * index, height=18)
+        motion |= Motion(1, **{name: dict(sx=swing(0.25, 8, 0.75))})
     return rig.animate({"loop": motion})
 
 
@@ -111,11 +112,13 @@ def bubbles():
 def swimmers():
     rig = Rig("swimmers").icon("whale", "spouting-whale", 220).icon("fish", "tropical-fish", 100, (-270, 0))
     rig.icon("blowfish", "blowfish", 90, (280, -10))
-    return rig.animate({"loop": motions.drift("whale", 3) | motions.drift("fish", width=-40) | motions.bob("blowfish", height=24)})
+    swimming = motions.drift("whale", 3) | motions.drift("fish", width=-40) | motions.bob("blowfish", height=24)
+    return rig.animate({"loop": swimming})
 
 
 def board():
-    frame = tile(0, 0, 440, 300, "wood", "wood") + '<rect x="-200" y="-132" width="400" height="260" rx="14" fill="#3F7F6B"/>'
+    frame = tile(0, 0, 440, 300, "wood", "wood")
+    frame += '<rect x="-200" y="-132" width="400" height="260" rx="14" fill="#3F7F6B"/>'
     rig = Rig("board").part("board", frame, around(0, 0, 440, 300))
     signs = list(zip("天地人", ["sun-light", "white", "berry-light"]))
     for x, (text, color) in zip(spread(len(signs), 120), signs):
@@ -158,7 +161,8 @@ def aeroplane():
     """Zuv at the controls. The origin is in the middle, so that the whole of it can leave the screen."""
     edge = f'stroke-width="6" {ROUND}'
     hull = (
-        f'<path d="M-215-70L-270-190Q-236-204-212-180L-150-96Z" fill="var(--orange)" stroke="var(--orange-dark)" {edge}/>'
+        f'<path d="M-215-70L-270-190Q-236-204-212-180L-150-96Z" fill="var(--orange)" '
+        f'stroke="var(--orange-dark)" {edge}/>'
         f'<path d="M-250-96L-124-100Q0-40 124-104Q226-100 226-34Q226 40 90 44H-30Q-170 30-250-96Z" fill="var(--sun)" '
         f'stroke="var(--sun-dark)" {edge}/>'
         f'<path d="M-20-14H100Q70 84-30 96Q-66 92-20-14Z" fill="var(--orange)" stroke="var(--orange-dark)" {edge}/>'
@@ -190,16 +194,20 @@ def train():
     for color in discs:
         rig.part(color, f'<circle r="200" fill="var(--{color})"/>', around(0, 0, 400, 400))
     rig.bone("scenery").bone("train")
-    shapes = [("+", -310, -190), ("4", -620, -120), ("5", -130, -270), ("−", 130, -250), ("6", 370, -220), ("7", 630, -130),
-              ("8", -560, 270), ("9", 0, 280), ("10", 540, 270)]
+    shapes = [
+        ("+", -310, -190), ("4", -620, -120), ("5", -130, -270), ("−", 130, -250), ("6", 370, -220),
+        ("7", 630, -130), ("8", -560, 270), ("9", 0, 280), ("10", 540, 270),
+    ]
     colors = ["berry", "grape", "orange", "mint", "leaf"]
     floating = Motion(1.2)
     for index, (text, x, y) in enumerate(shapes):
         rig.part(f"sign{index}", glyph(text, x, y, 100, colors[index % 5]), around(x, y, 130, 110), parent="scenery")
         floating |= Motion(1, **{f"sign{index}": dict(turn=swing(10, phase=index))})
-    rig.part("rail", '<rect x="-100" y="162" width="200" height="16" fill="var(--wood)"/>', (-90, 158, 180, 24), parent="scenery")
+    track = '<rect x="-100" y="162" width="200" height="16" fill="var(--wood)"/>'
+    rig.part("rail", track, (-90, 158, 180, 24), parent="scenery")
 
-    rig.part("coupling", '<rect x="-380" y="92" width="640" height="14" fill="var(--ink-soft)"/>', (-380, 90, 640, 18), parent="train")
+    bar = '<rect x="-380" y="92" width="640" height="14" fill="var(--ink-soft)"/>'
+    rig.part("coupling", bar, (-380, 90, 640, 18), parent="train")
     wheels = []
     for count, x, color in [(1, -350, "berry"), (2, -130, "leaf"), (3, 90, "grape")]:
         apples = "".join(icon("red-apple", x + at, -42, 58) for at in spread(count, 54))
@@ -209,7 +217,8 @@ def train():
     for x, text in [(-240, "+"), (-20, "=")]:
         rig.part(f"sum{text}", glyph(text, x, 42, 70, "ink"), around(x, 42, 50, 70), parent="train")
     for index, x in enumerate(wheels):
-        art = f'<circle cx="{x}" cy="138" r="24" fill="var(--ink)"/><circle cx="{x}" cy="138" r="15" fill="var(--sun)"/>'
+        art = f'<circle cx="{x}" cy="138" r="24" fill="var(--ink)"/>'
+        art += f'<circle cx="{x}" cy="138" r="15" fill="var(--sun)"/>'
         art += f'<path d="M{x - 15} 138h30M{x} 123v30" stroke="var(--ink)" stroke-width="4"/>'
         rig.part(f"wheel{index}", art, around(x, 138, 48, 48), parent="train")
         floating |= motions.spin(f"wheel{index}")
@@ -224,12 +233,19 @@ def train():
     closing = Motion(1, **{color: dict(scale={0.55 - at: (full, "out"), 1 - at: 0}) for color, at in discs.items()})
     arriving = Motion(1, train=dict(x={0.4: (-1800, "out"), 1: 0}), scenery=dict(alpha={0.55: 0, 0.8: 1}))
     leaving = Motion(0.9, train=dict(x={0: (0, "in"), 0.5: 1800}), scenery=dict(alpha={0.1: 1, 0.35: 0}))
-    return rig.animate({1: (arriving | spreading | rail, ONCE), 2: (rolling | covered, LOOP), 3: (leaving | closing | rail, ONCE)})
+    return rig.animate(
+        {1: (arriving | spreading | rail, ONCE), 2: (rolling | covered, LOOP), 3: (leaving | closing | rail, ONCE)}
+    )
 
 
 def build(out):
-    characters = [("日", "sun", "orange"), ("月", "crescent-moon", "grape"), ("山", "mountain", "leaf"), ("水", "droplet", "sky")]
-    letters = [("Aa", "red-apple", "berry"), ("Bb", "banana", "orange"), ("Cc", "cat-face", "grape"), ("Dd", "dog-face", "sky")]
+    characters = [
+        ("日", "sun", "orange"), ("月", "crescent-moon", "grape"), ("山", "mountain", "leaf"), ("水", "droplet", "sky"),
+    ]
+    letters = [
+        ("Aa", "red-apple", "berry"), ("Bb", "banana", "orange"),
+        ("Cc", "cat-face", "grape"), ("Dd", "dog-face", "sky"),
+    ]
     cards(characters).write(out / "characters")
     cards(letters).write(out / "letters")
     for make in (fruit, butterflies, stars, rocket, bubbles, swimmers, board, pencil, target, aeroplane, glider, train):

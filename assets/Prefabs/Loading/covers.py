@@ -6,8 +6,8 @@ from assetbuild import palette
 
 # A sliding cover waits this far above or below the screen.
 SLIDE_START = 830
-# Far enough to the side for half a cover, or a whole one, to be out of sight.
-HALF_AWAY, AWAY = 1300, 2600
+# Far enough to the side for a whole cover to be out of sight.
+AWAY = 2600
 
 
 def node(name, *children, at=(0, 0), components=None, **keys):
@@ -29,7 +29,8 @@ def mascot(who, animation, at, scale):
 
 
 def caption(text, y, color, size=64, x=0):
-    label = {"text": text, "fontSize": size, "color": "var(--white)", "outlineWidth": size / 12, "outlineColor": f"var(--{color})"}
+    label = {"text": text, "fontSize": size, "color": "var(--white)"}
+    label |= {"outlineWidth": size / 12, "outlineColor": f"var(--{color})"}
     return node("Caption", components={"Text": label}, at=(x, y))
 
 
@@ -96,15 +97,16 @@ def english_graph():
     return {"entry": "1", "parameters": {"animId": 0}, "states": states}
 
 
+ROCKING = [[0, 0], [1, 1, "easeInOutSine"], [2, 0, "easeInOutSine"]]
 GRAPHS = {
-    "curtains": {"states": stage_graph({"Left": ([-640 - HALF_AWAY, 0], [-639, 0]), "Right": ([640 + HALF_AWAY, 0], [639, 0])})},
+    "curtains": {"states": stage_graph({"Left": ([-1940, 0], [-639, 0]), "Right": ([1940, 0], [639, 0])})},
     "page": {"states": stage_graph({"Page": ([0, 730], [0, 0])})},
     "shutters": {"states": stage_graph({"Upper": ([0, 550], [0, 180]), "Lower": ([0, -550], [0, -180])})},
     "ribbons": english_graph(),
     "figures": {
         "states": {
             "1": {"tracks": {".": {"scale": [[0, 0], [0.9, 1, "easeOutBack"]]}}, "transitions": [{"to": "2"}]},
-            "2": {"loop": True, "tracks": {".": {"rotation": [[0, 0], [1, 1, "easeInOutSine"], [2, 0, "easeInOutSine"]]}}},
+            "2": {"loop": True, "tracks": {".": {"rotation": ROCKING}}},
             "3": {"tracks": {".": {"scale": [[0, 1], [0.5, 0.6, "easeInBack"]]}}},
         }
     },
@@ -131,12 +133,13 @@ TEMPLATES = {
     ),
     "TransitionLesson": staged(
         "curtains", [image("Left", "curtain"), image("Right", "curtain", scale=[-1, 1])],
-        figure("board", at=(130, 50)), mascot("zuv", "point", (-290, -310), 1), caption("上课啦", -190, "grape-dark", x=130),
+        figure("board", at=(130, 50)), mascot("zuv", "point", (-290, -310), 1),
+        caption("上课啦", -190, "grape-dark", x=130),
     ),
     "TransitionWrite": staged(
         "page", [image("Page", "paper")],
-        figure("pencil", at=(0, 40)), mascot("zuv", "point", (-330, -260), 0.8), mascot("pim", "idle", (330, -260), 0.65),
-        caption("写一写", -220, "sky-dark"),
+        figure("pencil", at=(0, 40)), mascot("zuv", "point", (-330, -260), 0.8),
+        mascot("pim", "idle", (330, -260), 0.65), caption("写一写", -220, "sky-dark"),
     ),
     "TransitionPractise": staged(
         "shutters", [image("Upper", "shutter"), image("Lower", "shutter", scale=[1, -1])],

@@ -35,7 +35,8 @@ def scallops(y, radius, color, shift=0):
 
 def hills(y, rise, length, color, shift=0):
     """Waves around a height, filled down to the bottom."""
-    points = (f"{x} {y - rise * math.cos((x - MIDDLE - shift) / length * math.tau):.1f}" for x in range(0, WIDTH + 1, 8))
+    angles = {x: (x - MIDDLE - shift) / length * math.tau for x in range(0, WIDTH + 1, 8)}
+    points = (f"{x} {y - rise * math.cos(angle):.1f}" for x, angle in angles.items())
     return f'<path d="M0 {HEIGHT}L{"L".join(points)}V{HEIGHT}Z" {fill(color)}/>'
 
 
@@ -89,7 +90,8 @@ def night():
 def sky():
     far = "".join(icon("kite", MIDDLE + x, y, 110) for x, y in [(-620, 130), (690, 400)])
     rainbow = "".join(
-        f'<circle cx="{MIDDLE - 480}" cy="690" r="{250 - 22 * index}" fill="none" stroke="var(--{color})" stroke-width="23"/>'
+        f'<circle cx="{MIDDLE - 480}" cy="690" r="{250 - 22 * index}" fill="none" '
+        f'stroke="var(--{color})" stroke-width="23"/>'
         for index, color in enumerate(["berry", "orange", "sun", "leaf", "sky", "grape"])
     )
     return (
@@ -120,7 +122,8 @@ def mountains():
 def sea():
     floor = [("coral", -640, 170), ("spiral-shell", -380, 70), ("crab", 370, 100), ("coral", 660, 140)]
     body = gradient("mint-light", "sky-dark") + dots("white", 0.25, 20) + hills(660, 18, 700, "sand")
-    return sliding(body + "".join(icon(name, MIDDLE + x, 690 - size / 2, size) for name, x, size in floor), "mint-light", "sand")
+    body += "".join(icon(name, MIDDLE + x, 690 - size / 2, size) for name, x, size in floor)
+    return sliding(body, "mint-light", "sand")
 
 
 def evening():
@@ -134,7 +137,8 @@ def evening():
 def curtain():
     """The left half; the right one is its mirror image."""
     folds = "".join(
-        rect("grape-dark", -40, 800, x, 26, 'opacity=".35"') + rect("grape-light", -40, 800, x + 56, 14, 'opacity=".35"')
+        rect("grape-dark", -40, 800, x, 26, 'opacity=".35"')
+        + rect("grape-light", -40, 800, x + 56, 14, 'opacity=".35"')
         for x in range(30, MIDDLE, 116)
     )
     hem = scallops(22, 50, "sun-dark") + scallops(12, 50, "sun") + rect("wood", 640) + rect("wood-dark", 636, 10)
