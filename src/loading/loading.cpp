@@ -1,5 +1,6 @@
 #include "loading/loading.h"
 
+#include "engine/platform/screen.h"
 #include "engine/scene/template.h"
 #include "loading/items/base_load_ctrl.h"
 #include "loading/loading_ctrl.h"
@@ -18,6 +19,7 @@ void Loading::Describe(Type<Loading>& type) {
 }
 
 void Loading::OnCreate() {
+    screen::orientation = screen::Orientation::EitherLandscape;
     item = LoadingCtrl::getInstance().GetCurrent().get();
     if (item) Instantiate("Prefabs/Loading/" + ToString(item->LoadSceneType));
 }
