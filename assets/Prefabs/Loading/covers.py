@@ -35,7 +35,7 @@ def caption(text, y, color, size=64, x=0):
 
 
 def animator(graph):
-    return {"StateAnimator": {"graph": f"Prefabs/Loading/Graphs/{graph}"}}
+    return {"StateAnimator": {"graph": f"Animations/Loading/Graphs/{graph}"}}
 
 
 def screen(backdrop, color, *figures):
@@ -168,4 +168,4 @@ def build(out):
     for name, template in TEMPLATES.items():
         out.write(f"{name}.json", palette.apply(json.dumps({"name": name, **template}, ensure_ascii=False)))
     for name, graph in GRAPHS.items():
-        (out / "Graphs").write_json(f"{name}.json", graph)
+        (out / "../../Animations/Loading/Graphs").write_json(f"{name}.json", graph)
