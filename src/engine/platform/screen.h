@@ -12,4 +12,8 @@ inline Vec2 Size() { return {Width(), Height()}; }
 /// Screen pixels per design pixel.
 inline float DesignScale() { return static_cast<float>(Height()) / kDesignHeight; }
 
+enum class Orientation { Any, LandscapeLeft, EitherLandscape };
+/// How the app wishes the device to be held. A desktop window never turns.
+inline Orientation orientation = Orientation::Any;
+
 }  // namespace pomari::screen
