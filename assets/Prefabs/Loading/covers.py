@@ -48,7 +48,7 @@ def overlay(components, *children):
     sweep = {"clip": "Audios/Loading/sweep", "playOnEnable": True}
     return {
         "anchor": "stretch",
-        "components": {"Canvas": {"sortingOrder": 1011}, "Modal": {}, "AudioSource": sweep, **components},
+        "components": {"Canvas": {"sortingOrder": 1005}, "Modal": {}, "AudioSource": sweep, **components},
         "children": [*children, node("LoadingAudioDub", components={"AudioSource": {}})],
     }
 

@@ -36,6 +36,8 @@ void GameBackBehaviour::HideBtnBack() {
 }
 
 void GameBackBehaviour::ClickBtnBack() {
+    // The button is drawn over a transition, but the press belongs to the transition.
+    if (GameManager::Instance()->IsShowTransition) return;
     if (NoAlertMsg) {
         Leave();
     } else if (ActionReset) {
