@@ -5,6 +5,9 @@
 
 namespace pomari::loading {
 
+/// The seconds after which a loading screen or transition offers a way back.
+constexpr float kLoadingBackButtonDelay = 10;
+
 /// How a scene change is covered. Each name is also that of a template in "Prefabs/Loading/".
 enum class LoadingType {
     Loading1,

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "loading/transitions/transition_behaviour.h"
 #include "packages/path_helper.h"
 #include "promotion/app_list_service.h"
 #include "promotion/app_recommend_helper.h"
@@ -131,12 +132,21 @@ void GameManager::HideBtnBackNoStatus() { gameBackBehaviour->HideBtnBackNoStatus
 bool GameManager::GetIsShowStatus() const { return gameBackBehaviour->GetIsShowStatus(); }
 
 void GameManager::ShowTransition(bool /*autoTranstion*/, loading::LoadingType loadingType) {
+    if (transitionBehaviour && !transitionBehaviour->IsClosing()) {
+        if (transitionBehaviour->IsShow) transitionBehaviour->FinishShowTransition();
+        return;
+    }
     const std::string name = ToString(loadingType);
-    transition = Instantiate("Prefabs/Loading/" + name, Owner(), name);
+    const auto transition = Instantiate("Prefabs/Loading/" + name, Owner(), name);
     if (!transition) return;
     transition->SetSiblingIndex(1);
     transition->SetLocalScale(Vec3(1));
     transition->SetLocalPosition(Vec3(0));
+    transitionBehaviour = transition->Get<loading::TransitionBehaviour>();
+}
+
+void GameManager::HideTransition() {
+    if (transitionBehaviour) transitionBehaviour->Close();
 }
 
 bool GameManager::HavePopupCanvas() const {

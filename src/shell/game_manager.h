@@ -6,6 +6,10 @@
 #include "engine/ui/text_align.h"
 #include "loading/loading_type.h"
 
+namespace pomari::loading {
+class TransitionBehaviour;
+}
+
 namespace pomari::shell {
 
 class ExceptionBehaviour;
@@ -60,7 +64,10 @@ public:
     void HideBtnBackNoStatus();
     bool GetIsShowStatus() const;
 
+    /// Covers the screen and then starts the current load item. An overlay that is still up serves for that.
     void ShowTransition(bool autoTranstion, loading::LoadingType loadingType);
+    /// Closes the overlay, if there is one, without starting anything.
+    void HideTransition();
 
     /// Runs the action after that much game time, whatever scene is open by then.
     void WaitAction(float second, Action actionCallback) { After(second, std::move(actionCallback)); }
@@ -87,7 +94,7 @@ private:
     Handle<GameBackBehaviour> gameBackBehaviour;
     Handle<ParentalgateUI> parentalgateUI;
     Handle<ProgressUI> progressUI;
-    Handle<SceneObject> transition;
+    Handle<loading::TransitionBehaviour> transitionBehaviour;
 };
 
 }  // namespace pomari::shell

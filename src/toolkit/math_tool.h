@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/math.h"
+#include "engine/physics/flat_shape.h"
 
 namespace pomari::toolkit {
 
@@ -10,7 +10,7 @@ namespace pomari::toolkit {
 class MathTool {
 public:
     /// The even-odd test; the lower end of each edge belongs to it and the upper end does not.
-    static bool IsPointInPolygon(Vec2 p, std::span<const Vec2> vertexs);
+    static bool IsPointInPolygon(Vec2 p, std::span<const Vec2> vertexs) { return PolygonContains(vertexs, p); }
 };
 
 }  // namespace pomari::toolkit

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/platform/application.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
@@ -51,6 +53,15 @@ TEST(ProgramTest, TheDriveChannelAnswersEveryLineAndEndsCleanly) {
     EXPECT_THAT(app.Errors(), testing::IsEmpty());
     app.Ask("quit");
     EXPECT_EQ(app.process.Wait(), 0);
+}
+
+TEST(ProgramTest, ASignalEndsADrivenApp) {
+    const test::TempFolder folder;
+    test::DrivenApp app(folder / "data");
+    app.Step();
+    app.process.Signal(SIGTERM);
+
+    EXPECT_FALSE(app.process.ReadLine());
 }
 
 }  // namespace

@@ -61,8 +61,12 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void ChildProcess::Kill(int signal) {
+void ChildProcess::Signal(int signal) const {
     if (pid > 0) kill(pid, signal);
+}
+
+void ChildProcess::Kill(int signal) {
+    Signal(signal);
     Wait();
 }
 

@@ -24,6 +24,8 @@ public:
     std::optional<std::string> ReadLine();
     /// Closes the input and gives the exit status, or -1 when a signal ended the program.
     int Wait();
+    void Signal(int signal) const;
+    /// Signals and waits.
     void Kill(int signal);
 
 private:

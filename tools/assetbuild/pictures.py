@@ -30,6 +30,11 @@ def expand(source):
     return re.sub(r'<icon name="([\w-]+)"([^>]*)/>', _icon, palette.apply(source))
 
 
+def icon(name, x, y, size):
+    """A picture of the icon set with its middle at (x, y)."""
+    return f'<icon name="{name}" x="{x - size / 2}" y="{y - size / 2}" width="{size}" height="{size}"/>'
+
+
 def svg(width, height, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{body}</svg>'
 

@@ -70,8 +70,7 @@ class Rig:
     def icon(self, name, icon, size, at=(0, 0), **options):
         """A part that is a picture of the icon set, with its middle at `at`."""
         x, y = at[0] - size / 2, at[1] - size / 2
-        art = f'<icon name="{icon}" x="{x}" y="{y}" width="{size}" height="{size}"/>'
-        return self.part(name, art, (x, y, size, size), **options)
+        return self.part(name, pictures.icon(icon, *at, size), (x, y, size, size), **options)
 
     def animate(self, table):
         """Adds {name: (motion, play count)}; a motion alone loops."""

@@ -30,11 +30,17 @@ std::shared_ptr<AssetSource> builtIn;
 }  // namespace
 
 std::shared_ptr<Asset> AssetSource::Find(const AssetKind& kind, const std::string& path) {
+    if (auto asset = FindOwn(kind, path)) return asset;
+    const auto next = Fallback();
+    return next ? next->Find(kind, path) : nullptr;
+}
+
+std::shared_ptr<Asset> AssetSource::FindOwn(const AssetKind& kind, const std::string& path) {
     for (const std::string_view extension : kind.extensions) {
         const std::string name = path.substr(0, path.size() - (path.ends_with(extension) ? extension.size() : 0));
-        if (auto asset = FindOwn(kind, name, name + std::string(extension))) return asset;
+        if (auto asset = FindFile(kind, name, name + std::string(extension))) return asset;
     }
-    return fallback ? fallback->Find(kind, path) : nullptr;
+    return nullptr;
 }
 
 std::shared_ptr<Asset> AssetSource::Require(const AssetKind& kind, const std::string& path) {
@@ -49,7 +55,7 @@ std::shared_ptr<Asset> AssetSource::Load(const AssetKind& kind, const std::strin
     return asset;
 }
 
-std::shared_ptr<Asset> AssetSource::FindOwn(const AssetKind& kind, const std::string& name, const std::string& file) {
+std::shared_ptr<Asset> AssetSource::FindFile(const AssetKind& kind, const std::string& name, const std::string& file) {
     const Key key{kind.type, file};
     {
         const std::lock_guard lock(mutex);
@@ -72,6 +78,11 @@ std::shared_ptr<Asset> AssetSource::FindOwn(const AssetKind& kind, const std::st
     const std::lock_guard lock(mutex);
     loaded[key] = asset;
     return asset;
+}
+
+void AssetSource::ForgetLoaded() {
+    const std::lock_guard lock(mutex);
+    loaded.clear();
 }
 
 std::optional<std::string> FolderSource::Read(const std::string& file) const {

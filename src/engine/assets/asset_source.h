@@ -38,6 +38,8 @@ public:
 
     /// Null when there is no such asset. Throws an `Error` that names the file when it is damaged.
     std::shared_ptr<Asset> Find(const AssetKind& kind, const std::string& path);
+    /// The same without the fallback.
+    std::shared_ptr<Asset> FindOwn(const AssetKind& kind, const std::string& path);
     /// Throws when the asset is missing, too.
     std::shared_ptr<Asset> Require(const AssetKind& kind, const std::string& path);
     /// Logs an error and gives null when the asset is missing or damaged.
@@ -56,10 +58,15 @@ public:
         return std::static_pointer_cast<T>(Load(AssetKind::Of<T>(), path));
     }
 
+protected:
+    virtual std::shared_ptr<AssetSource> Fallback() const { return fallback; }
+    /// Stops handing out the assets that are still in use.
+    void ForgetLoaded();
+
 private:
     using Key = std::pair<std::type_index, std::string>;
 
-    std::shared_ptr<Asset> FindOwn(const AssetKind& kind, const std::string& name, const std::string& file);
+    std::shared_ptr<Asset> FindFile(const AssetKind& kind, const std::string& name, const std::string& file);
 
     std::shared_ptr<AssetSource> fallback;
     std::mutex mutex;

@@ -50,6 +50,8 @@ int TrackOf(Mixer::Voice voice) {
 }  // namespace
 
 Mixer::Mixer(bool silent) {
+    // SDL starts here, and would turn signals into window events, which nobody reads in an unattended run.
+    if (silent) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (silent || !OpenDevice()) {
         if (!silent) log::Warning("There is no sound device; going on without sound");
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -59,6 +59,12 @@ public:
 
     explicit operator bool() const { return target && (!owner || *owner); }
     const std::optional<Handle<Object>>& Owner() const { return owner; }
+    /// The function object that is called, if it is of that class.
+    template <class F>
+    const F* FunctionAs() const {
+        const auto* match = dynamic_cast<const FunctionTarget<F>*>(target.get());
+        return match ? &match->function : nullptr;
+    }
 
     R operator()(Args... args) const {
         if (!*this) return R();

@@ -11,7 +11,9 @@ std::vector<Collider*> colliders;
 
 }  // namespace
 
-void Collider::Describe(Type<Collider>& type) { type.Field("isTrigger", &Collider::isTrigger); }
+void Collider::Describe(Type<Collider>& type) {
+    type.Field("isTrigger", &Collider::isTrigger).Method("Overlaps", &Collider::Overlaps, {"other"});
+}
 
 const std::vector<Collider*>& Collider::All() { return colliders; }
 

@@ -12,7 +12,9 @@ const Registration<PolygonCollider2D, Collider2D> kPolygonRegistration("PolygonC
 
 }  // namespace
 
-void Collider2D::Describe(Type<Collider2D>& type) { type.Field("offset", &Collider2D::offset); }
+void Collider2D::Describe(Type<Collider2D>& type) {
+    type.Field("offset", &Collider2D::offset).Method("Contains", &Collider2D::Contains, {"worldPoint"});
+}
 
 bool Collider2D::Overlaps(const Collider& other) const {
     return other.Is2D() && WorldShape().Overlaps(static_cast<const Collider2D&>(other).WorldShape());

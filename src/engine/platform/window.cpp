@@ -36,8 +36,6 @@ void KeepDriverLoaded() {
 
 Window::Window(const std::string& title, Mode mode) {
     if (mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Nobody polls an offscreen window, so a signal must end the program the usual way.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
     // A finger is the mouse, and the tap that brings the window forward counts as a tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -35,6 +35,18 @@ const TypeInfo* TypeInfo::Of(const std::type_info& native) {
     return found == Types().byNative.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> TypeInfo::All() {
+    std::vector<const TypeInfo*> all;
+    for (const auto& [name, type] : Types().byName) all.push_back(&type);
+    return all;
+}
+
+const TypeInfo& TypeInfo::Require(std::string_view name) {
+    const TypeInfo* type = Named(name);
+    if (!type) throw Error("There is no class \"{}\"", name);
+    return *type;
+}
+
 void TypeInfo::Register(TypeInfo type) {
     if (Named(type.name)) throw Error("Two classes are registered as \"{}\"", type.name);
     TypeInfo& stored = Types().byName[type.name];
@@ -44,6 +56,11 @@ void TypeInfo::Register(TypeInfo type) {
 
 bool TypeInfo::IsA(const std::type_info& other) const {
     return *native == other || *nativeBase == other || (Base() && Base()->IsA(other));
+}
+
+const AssetKind& TypeInfo::RequireAssetKind() const {
+    if (!assetKind) throw Error("{} is no asset that can be loaded by path", name);
+    return *assetKind;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {

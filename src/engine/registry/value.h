@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -23,23 +24,25 @@ using DynamicCall = Callback<Value(const ValueList&)>;
 /// Describes the C++ type of a field, parameter or result.
 struct ValueType {
     enum class Kind {
-        None,      ///< nothing
-        Any,       ///< whatever was given
-        Bool,      ///< bool
-        Int,       ///< int
-        Float,     ///< float
-        Text,      ///< std::string
-        Vector2,   ///< Vec2
-        Vector3,   ///< Vec3
-        Color,     ///< Color
-        Enum,      ///< int; `names` has the names of the values from 0 up
-        Object,    ///< Handle<Object>
-        Asset,     ///< std::shared_ptr<Asset>
-        List,      ///< ValueList of `parts[0]`
-        Map,       ///< ValueMap of `parts[0]`
-        Record,    ///< ValueMap with the members `names`, of the types `parts`
-        Callback,  ///< DynamicCall; `parts` has the result and then the parameters
-        Event,     ///< ValueList of listeners to add; `parts` as for a callback
+        None,       ///< nothing
+        Any,        ///< whatever was given
+        Bool,       ///< bool
+        Int,        ///< int
+        Float,      ///< float
+        Text,       ///< std::string
+        Vector2,    ///< Vec2
+        Vector3,    ///< Vec3
+        Color,      ///< Color
+        Enum,       ///< int; `names` has the names of the values from 0 up
+        Object,     ///< Handle<Object>
+        Asset,      ///< std::shared_ptr<Asset>
+        Reference,  ///< Handle<Object> or std::shared_ptr<Asset>
+        Class,      ///< std::string, the name of a registered class
+        List,       ///< ValueList of `parts[0]`
+        Map,        ///< ValueMap of `parts[0]`
+        Record,     ///< ValueMap with the members `names`, of the types `parts`
+        Callback,   ///< DynamicCall; `parts` has the result and then the parameters
+        Event,      ///< ValueList of listeners to add; `parts` as for a callback
     };
 
     Kind kind = Kind::None;
@@ -47,6 +50,7 @@ struct ValueType {
     std::vector<const ValueType*> parts;
     std::vector<std::string> names;
     std::optional<AssetKind> assetKind;  ///< For an asset that can be loaded by path.
+    Value (*initial)() = nullptr;        ///< Makes a record with its default values.
 };
 
 /// Gives a C++ type its `Type()` and converts it with `To` and `From`.
@@ -67,7 +71,7 @@ inline Value ToValue(const char* text) { return std::string(text); }
 
 /// Throws when the value is of another type.
 template <class T>
-std::remove_cvref_t<T> FromValue(const Value& value) {
+decltype(auto) FromValue(const Value& value) {
     return ValueTraits<std::remove_cvref_t<T>>::From(value);
 }
 
@@ -96,6 +100,13 @@ template <> struct ValueTraits<Vec2> : PlainValueTraits<Vec2, ValueType::Kind::V
 template <> struct ValueTraits<Vec3> : PlainValueTraits<Vec3, ValueType::Kind::Vector3> {};
 template <> struct ValueTraits<Color> : PlainValueTraits<Color, ValueType::Kind::Color> {};
 // clang-format on
+
+template <>
+struct ValueTraits<std::string_view> {
+    static ValueType Type() { return {ValueType::Kind::Text}; }
+    static Value To(std::string_view text) { return std::string(text); }
+    static std::string_view From(const Value& value) { return Unbox<std::string>(value); }
+};
 
 template <>
 struct ValueTraits<void> {
@@ -132,6 +143,32 @@ struct ValueTraits<Handle<T>> {
         T* typed = dynamic_cast<T*>(object);
         if (object && !typed) ThrowWrongType(typeid(*object), typeid(T));
         return typed;
+    }
+};
+
+/// An object that is passed or returned by reference.
+template <std::derived_from<Object> T>
+struct ValueTraits<T> {
+    static ValueType Type() { return TypeOf<Handle<T>>(); }
+    static Value To(const T& object) { return Handle<Object>(const_cast<T&>(object)); }
+    static T& From(const Value& value) { return *FromValue<Handle<T>>(value); }
+};
+
+/// A scene object, a component or an asset, for a field that takes any of them.
+struct Reference {
+    Handle<Object> object;
+    std::shared_ptr<Asset> asset;
+
+    explicit operator bool() const { return object || asset; }
+};
+
+template <>
+struct ValueTraits<Reference> {
+    static ValueType Type() { return {ValueType::Kind::Reference}; }
+    static Value To(const Reference& value) { return value.asset ? Value(value.asset) : Value(value.object); }
+    static Reference From(const Value& value) {
+        const auto* asset = std::any_cast<std::shared_ptr<Asset>>(&value);
+        return asset ? Reference{.asset = *asset} : Reference{.object = Unbox<Handle<Object>>(value)};
     }
 };
 
@@ -203,8 +240,11 @@ struct ValueTraits<T> {
     static ValueType Type() {
         return std::apply(
             [](auto... member) {
-                return ValueType{
-                    ValueType::Kind::Record, &typeid(T), {&member.Type()...}, {std::string(member.name)...}};
+                return ValueType{.kind = ValueType::Kind::Record,
+                                 .native = &typeid(T),
+                                 .parts = {&member.Type()...},
+                                 .names = {std::string(member.name)...},
+                                 .initial = [] { return To(T{}); }};
             },
             T::Members());
     }
@@ -238,7 +278,10 @@ struct ValueTraits<Callback<R(Args...)>> {
     using Typed = Callback<R(Args...)>;
 
     static ValueType Type() { return {.kind = ValueType::Kind::Callback, .parts = {&TypeOf<R>(), &TypeOf<Args>()...}}; }
-    static Value To(const Typed& callback) { return Adapt<DynamicCall>(callback, AsDynamic{callback}); }
+    static Value To(const Typed& callback) {
+        if (const auto* converted = callback.template FunctionAs<AsTyped>()) return converted->call;
+        return Adapt<DynamicCall>(callback, AsDynamic{callback});
+    }
     static Typed From(const Value& value) {
         const auto& call = Unbox<DynamicCall>(value);
         return Adapt<Typed>(call, AsTyped{call});

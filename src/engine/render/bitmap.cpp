@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/core/error.h"
+#include "engine/platform/sdl_thread.h"
 
 namespace pomari {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kMaxSide = 8192;
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 void StartCodecs() {
+    PrepareThreadForSdl();
     // The library would do this by itself, but not safely from several threads.
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });

@@ -22,8 +22,10 @@ Matrix ViewOf(Vec2 center, float halfHeight) {
 void Camera::Describe(Type<Camera>& type) {
     type.Field("halfHeight", &Camera::halfHeight)
         .Field("background", &Camera::background)
-        .Method("ScreenToWorld", &Camera::ScreenToWorld)
-        .Method("WorldToScreen", &Camera::WorldToScreen);
+        .Method("ScreenToWorld", &Camera::ScreenToWorld, {"point"})
+        .Method("WorldToScreen", &Camera::WorldToScreen, {"point"})
+        .Property("aspect", &Camera::Aspect)
+        .StaticProperty("Main", &Camera::Main);
 }
 
 Handle<Camera> Camera::Main() { return cameras.empty() ? nullptr : cameras.back(); }

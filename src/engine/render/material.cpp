@@ -26,8 +26,7 @@ constexpr GLenum kBlendFactors[] = {
     GL_ONE_MINUS_SRC_ALPHA,
 };
 
-GLenum GlFactor(const Material& material, const std::string& property, BlendFactor fallback) {
-    const float number = material.Get(property, static_cast<float>(fallback));
+GLenum GlFactor(float number) {
     return kBlendFactors[static_cast<int>(std::clamp<float>(number, 0, std::size(kBlendFactors) - 1))];
 }
 
@@ -63,24 +62,27 @@ bool Material::Bind() const {
     const Shader& program = shader ? *shader : Shader::Plain();
     if (!program.Use()) return false;
 
+    // Every uniform is set, because the program would remember the values of the material before this one.
     int unit = 0;  // Unit 0 is "_MainTex", which the batch binds.
-    for (const auto& [property, value] : properties) {
-        const int location = program.Uniform(property);
-        if (location < 0 || property == "_MainTex") continue;
-        if (const auto* number = std::get_if<float>(&value)) {
-            glUniform1f(location, *number);
-        } else if (const auto* color = std::get_if<Color>(&value)) {
-            glUniform4f(location, color->r, color->g, color->b, color->a);
-        } else {
-            const auto& texture = std::get<std::shared_ptr<Texture>>(value);
+    for (const auto& [property, type, location] : program.Uniforms()) {
+        if (type == GL_FLOAT) {
+            glUniform1f(location, Get(property, property == "_Alpha" ? 1.0f : 0.0f));
+        } else if (type == GL_FLOAT_VEC4) {
+            const auto color = Get<Color>(property);
+            glUniform4f(location, color.r, color.g, color.b, color.a);
+        } else if (type == GL_SAMPLER_2D && property != "_MainTex") {
+            const auto texture = Get<std::shared_ptr<Texture>>(property);
             glActiveTexture(GL_TEXTURE0 + ++unit);
             glBindTexture(GL_TEXTURE_2D, (texture ? *texture : Texture::White()).GlTexture());
             glUniform1i(location, unit);
         }
     }
     glActiveTexture(GL_TEXTURE0);
-    glBlendFunc(GlFactor(*this, "_BlendSrc", BlendFactor::One),
-                GlFactor(*this, "_BlendDst", BlendFactor::OneMinusSrcAlpha));
+
+    const float source = Get("_BlendSrc", static_cast<float>(BlendFactor::One));
+    const float destination = Get("_BlendDst", static_cast<float>(BlendFactor::OneMinusSrcAlpha));
+    glBlendFuncSeparate(GlFactor(source), GlFactor(destination), GlFactor(Get("_FactorA", source)),
+                        GlFactor(destination));
     return true;
 }
 

@@ -24,7 +24,8 @@ enum class BlendFactor {
 };
 
 /// A shader with values for its uniforms, by name. A loaded material is shared: copy it before changing it.
-/// Unless "_BlendSrc" and "_BlendDst" say otherwise, it is blended as premultiplied colour.
+/// Unless "_BlendSrc" and "_BlendDst" say otherwise, it is blended as premultiplied colour; "_FactorA" is a source
+/// factor for the alpha alone. A colour or texture that is not set is white, "_Alpha" is 1, and another number 0.
 class Material : public Asset {
 public:
     using Property = std::variant<float, Color, std::shared_ptr<Texture>>;

@@ -40,6 +40,20 @@ std::string Attach(GLuint program, GLenum stage, const char* source) {
     return message;
 }
 
+std::vector<Shader::Uniform> UniformsOf(GLuint program) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    std::vector<Shader::Uniform> uniforms;
+    for (GLint index = 0; index < count; ++index) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, index, sizeof name, nullptr, &size, &type, name);
+        uniforms.push_back({name, type, glGetUniformLocation(program, name)});
+    }
+    return uniforms;
+}
+
 }  // namespace
 
 const Shader& Shader::Plain() {
@@ -57,15 +71,10 @@ bool Shader::Use() const {
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
         failed = !linked;
         if (failed) log::Error("The shader {} does not compile: {}", name, complaints);
+        uniforms = UniformsOf(program);
     }
     if (!failed) glUseProgram(program);
     return !failed;
-}
-
-int Shader::Uniform(const std::string& uniform) const {
-    const auto [entry, isNew] = uniforms.try_emplace(uniform);
-    if (isNew) entry->second = glGetUniformLocation(program, uniform.c_str());
-    return entry->second;
 }
 
 }  // namespace pomari

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/render/gpu_name.h"
@@ -21,14 +21,20 @@ public:
 
     /// Makes it the current program. One that does not compile is logged once, and gives false.
     bool Use() const;
-    /// A uniform's location, or -1.
-    int Uniform(const std::string& uniform) const;
+
+    struct Uniform {
+        std::string name;
+        unsigned glType;
+        int location;
+    };
+    /// Known once the shader has been used.
+    const std::vector<Uniform>& Uniforms() const { return uniforms; }
 
 private:
     std::string source;
     mutable GpuName program;
     mutable bool failed = false;
-    mutable std::map<std::string, int> uniforms;
+    mutable std::vector<Uniform> uniforms;
 };
 
 }  // namespace pomari

@@ -7,7 +7,11 @@ const Registration<SpriteRenderer, Renderer> kRegistration("SpriteRenderer");
 
 }  // namespace
 
-void SpriteRenderer::Describe(Type<SpriteRenderer>& type) { type.Field("sprite", &SpriteRenderer::sprite); }
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Field("sprite", &SpriteRenderer::sprite).Property("localSize", [](SpriteRenderer& self) {
+        return self.LocalBounds().Size();
+    });
+}
 
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) return {};

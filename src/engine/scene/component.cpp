@@ -18,7 +18,10 @@ Routine Timer(float seconds, Action action) {
 }  // namespace
 
 void Component::Describe(Type<Component>& type) {
-    type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled);
+    type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
+        .Property("Owner", &Component::Owner)
+        .Method("Destroy", &Component::Destroy)
+        .Method("StopAllRoutines", &Component::StopAllRoutines);
 }
 
 Handle<SceneObject> Component::OwnerHandle() const { return owner; }

@@ -57,6 +57,9 @@ Maker FieldReader::Read(const Json& json, const ValueType& type) const {
         case Kind::Enum: return Constant(ReadEnum(json, type));
         case Kind::Asset: return Constant(ReadAsset(json, type));
         case Kind::Object: return ReadReference(json, type);
+        case Kind::Reference:
+            return json.is_object() ? Constant(ReadAssetOfClass(json)) : ReadReference(json, TypeOf<Handle<Object>>());
+        case Kind::Class: return Constant(TypeInfo::Require(ReadText(json)).name);
         case Kind::List: return ReadList(json, *type.parts[0]);
         case Kind::Map:
         case Kind::Record: return ReadMembers(json, type);
@@ -139,6 +142,11 @@ Value FieldReader::ReadAsset(const Json& json, const ValueType& type) const {
     if (json.is_null()) return std::shared_ptr<Asset>();
     if (!type.assetKind) throw Error("cannot be set from a file");
     return assets.Require(*type.assetKind, ReadText(json));
+}
+
+Value FieldReader::ReadAssetOfClass(const Json& json) const {
+    if (json.size() != 1) throw Error("expected one asset class with a path");
+    return assets.Require(TypeInfo::Require(json.begin().key()).RequireAssetKind(), ReadText(json.front()));
 }
 
 size_t FieldReader::FindNode(const std::string& path) const {

@@ -19,6 +19,7 @@ private:
     Blueprint::Maker ReadReference(const Json& json, const ValueType& type) const;
     Blueprint::Maker ReadBinding(const Json& json, const ValueType& type) const;
     Value ReadAsset(const Json& json, const ValueType& type) const;
+    Value ReadAssetOfClass(const Json& json) const;
 
     size_t FindNode(const std::string& path) const;
     std::optional<size_t> FindChild(std::optional<size_t> parent, const std::string& name) const;

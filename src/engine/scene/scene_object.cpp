@@ -23,13 +23,54 @@ Handle<SceneObject> SearchActive(const SceneObject::Owned& objects, const Test& 
     return {};
 }
 
+template <Vec2 RectLayout::* kPart>
+Vec2 LayoutPart(SceneObject& object) {
+    return (object.HasRect() ? object.Layout() : RectLayout{}).*kPart;
+}
+
+template <Vec2 RectLayout::* kPart>
+void SetLayoutPart(SceneObject& object, Vec2 value) {
+    object.Layout().*kPart = value;
+}
+
 }  // namespace
 
 void SceneObject::Describe(Type<SceneObject>& type) {
     type.Field("name", &SceneObject::name)
         .Field("tag", &SceneObject::tag)
         .Field("layer", &SceneObject::layer)
-        .Property("active", &SceneObject::IsActive, &SceneObject::SetActive);
+        .Property("active", &SceneObject::IsActive, &SceneObject::SetActive)
+        .Property("activeInHierarchy", &SceneObject::IsActiveInHierarchy)
+        .Property("path", &SceneObject::Path)
+        .Property("parent", &SceneObject::Parent, &SceneObject::SetParent)
+        .Property("siblingIndex", &SceneObject::SiblingIndex, &SceneObject::SetSiblingIndex)
+        .Property("childCount", &SceneObject::ChildCount)
+        .Property("position", &Transform::Position, &Transform::SetPosition)
+        .Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .Property("rotation", &Transform::Rotation, &Transform::SetRotation)
+        .Property("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
+        .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
+        .Property("worldScale", &Transform::WorldScale)
+        .Property("size", &Transform::Size, &Transform::SetSize)
+        .Property("anchoredPosition", &Transform::AnchoredPosition, &Transform::SetAnchoredPosition)
+        .Property("anchorMin", &LayoutPart<&RectLayout::anchorMin>, &SetLayoutPart<&RectLayout::anchorMin>)
+        .Property("anchorMax", &LayoutPart<&RectLayout::anchorMax>, &SetLayoutPart<&RectLayout::anchorMax>)
+        .Property("pivot", &LayoutPart<&RectLayout::pivot>, &SetLayoutPart<&RectLayout::pivot>)
+        .Method("Turn", &Transform::Turn, {"degrees"})
+        .Method("ToWorld", &Transform::ToWorld, {"local"})
+        .Method("ToLocal", &Transform::ToLocal, {"world"})
+        .Method("Stretch", &Transform::Stretch)
+        .Method("SetParentInPlace", &SceneObject::SetParentInPlace, {"parent"})
+        .Method("Child", &SceneObject::Child, {"path"})
+        .Method("ChildAt", &SceneObject::ChildAt, {"index"})
+        .Method("Children", &SceneObject::Children)
+        .Method("Components", &SceneObject::Components)
+        .Method("SendValues", &SceneObject::SendValues, {"method", "arguments"})
+        .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes)
+        .Method("Destroy", &SceneObject::Destroy)
+        .Function("Create", &SceneObject::Create, {"name", {"parent", nullptr}})
+        .Function("Find", &SceneObject::Find, {"path"})
+        .Function("FindWithTag", &SceneObject::FindWithTag, {"tag"});
 }
 
 SceneObject& SceneObject::Create(std::string name, Handle<SceneObject> parent) {

@@ -37,7 +37,12 @@ void Armature::Describe(Type<Armature>& type) {
         .Field("dataScale", &Armature::dataScale)
         .Field("complete", &Armature::complete)
         .Field("loopComplete", &Armature::loopComplete)
-        .Method("Play", &Armature::Play)
+        .Property("isPlaying", &Armature::IsPlaying)
+        .Property("animationName", &Armature::AnimationName)
+        .Method("HasAnimation", &Armature::HasAnimation, {"animation"})
+        .Method("Duration", &Armature::Duration, {"animation"})
+        .Method("ReplaceDisplay", &Armature::ReplaceDisplay, {"slot", "sprite"})
+        .Method("Play", &Armature::Play, {"animation", {"playCount", kOwnPlayCount}})
         .Method("Stop", &Armature::Stop);
 }
 

@@ -24,7 +24,10 @@ void StateAnimator::Describe(Type<StateAnimator>& type) {
     type.Property("graph", &StateAnimator::Graph, &StateAnimator::SetGraph)
         .Field("speed", &StateAnimator::speed)
         .Property("state", &StateAnimator::CurrentState)
-        .Method("Play", &StateAnimator::Play);
+        .Property("normalizedTime", &StateAnimator::NormalizedTime)
+        .Method("GetInt", &StateAnimator::GetInt, {"name"})
+        .Method("SetInt", &StateAnimator::SetInt, {"name", "value"})
+        .Method("Play", &StateAnimator::Play, {"state"});
 }
 
 void StateAnimator::SetGraph(std::shared_ptr<StateGraph> value) {

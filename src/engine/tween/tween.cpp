@@ -23,12 +23,15 @@ enum class Kind { Move, Scale, Rotate, Fade, Value };
 /// Puts the object at a fraction of its way.
 using Pose = std::function<void(SceneObject& object, float progress)>;
 
+std::optional<Handle<Object>> ownerOfNew;
+
 struct Tween {
     Handle<SceneObject> object;
     Kind kind;
     Pose pose;
     TweenOptions options;
     float duration;
+    std::optional<Handle<Object>> owner = ownerOfNew;
     uint64_t startFrame = game_time::Frame();
     double elapsed = 0;
     bool isReturning = false;
@@ -156,6 +159,10 @@ float ValueTo(SceneObject& object, float from, float to, Callback<void(float)> o
                  [=](SceneObject&, float progress) { Guard([&] { onUpdate(std::lerp(from, to, progress)); }); });
 }
 
+OwnedBy::OwnedBy(Handle<Object> owner) : previous(std::exchange(ownerOfNew, owner)) {}
+
+OwnedBy::~OwnedBy() { ownerOfNew = previous; }
+
 void Stop(const SceneObject& object) {
     for (const auto& tween : tweens) {
         if (tween->object.Id() == object.Id()) tween->isOver = true;
@@ -168,7 +175,7 @@ void Update() {
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         Tween& tween = *tweens[i];
         SceneObject* object = tween.object.Get();
-        if (!object || object->IsDoomed()) tween.isOver = true;
+        if (!object || object->IsDoomed() || (tween.owner && !*tween.owner)) tween.isOver = true;
         if (tween.isOver || seconds <= 0 || tween.startFrame == game_time::Frame()) continue;
         if (object->IsActiveInHierarchy() && tween.Advance(*object, seconds)) {
             completions.push_back(tween.options.onComplete);

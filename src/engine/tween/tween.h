@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
+#include "engine/registry/value.h"
 #include "engine/tween/ease.h"
 
 namespace pomari {
@@ -12,6 +13,7 @@ class SceneObject;
 
 /// Level scripts pass these as numbers, so the order is fixed.
 enum class LoopType { none, loop, pingPong };
+constexpr auto EnumNames(LoopType) { return std::array{"none", "loop", "pingPong"}; }
 
 struct TweenOptions {
     float time = 1;   ///< Seconds for one cycle.
@@ -19,6 +21,12 @@ struct TweenOptions {
     EaseType ease = EaseType::linear;
     LoopType loop = LoopType::none;
     Action onComplete;  ///< At the end of every cycle.
+
+    static auto Members() {
+        return std::tuple{Member{"time", &TweenOptions::time}, Member{"speed", &TweenOptions::speed},
+                          Member{"ease", &TweenOptions::ease}, Member{"loop", &TweenOptions::loop},
+                          Member{"onComplete", &TweenOptions::onComplete}};
+    }
 };
 
 /// Gradual changes of scene objects, in game time. Positions and rotations are those in the world, scales are local.
@@ -50,6 +58,16 @@ float FadeFrom(SceneObject& object, float alpha, TweenOptions options = {});
 
 /// Runs a number from one value to another and reports it at every step.
 float ValueTo(SceneObject& object, float from, float to, Callback<void(float)> onUpdate, TweenOptions options = {});
+
+/// Tweens that are started while one of these exists also end, where they are, with its object.
+class OwnedBy {
+public:
+    explicit OwnedBy(Handle<Object> owner);
+    ~OwnedBy();
+
+private:
+    std::optional<Handle<Object>> previous;
+};
 
 /// Ends every tween of the object where it is, without completing it.
 void Stop(const SceneObject& object);

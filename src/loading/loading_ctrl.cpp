@@ -1,0 +1,47 @@
+#include "loading/loading_ctrl.h"
+
+#include "loading/items/base_load_ctrl.h"
+#include "loading/package_scene_helper.h"
+#include "shell/game_manager.h"
+
+namespace pomari::loading {
+
+using shell::GameManager;
+
+void LoadingCtrl::GoLoading() {
+    GameManager::EnsureExists();
+    if (currentItem) currentItem->Cancel();
+    IsLoading = true;
+    if (HaveScene()) {
+        // The old item may be what called, so it is kept for this frame.
+        Scene::AtEndOfFrame(Unowned{[old = std::exchange(currentItem, sceneQueue.front())] {}});
+        sceneQueue.pop_front();
+    }
+    if (currentItem && ToString(currentItem->LoadSceneType).starts_with("Transition")) {
+        GameManager::Instance()->ShowTransition(currentItem->AutoTranstion, currentItem->LoadSceneType);
+    } else {
+        GameManager::Instance()->HideTransition();
+        Scene::Load("LoadingScene");
+    }
+}
+
+void LoadingCtrl::GoLoadingOnly(std::shared_ptr<BaseLoadCtrl> scene) {
+    RemoveScene();
+    AddScene(std::move(scene));
+    GoLoading();
+}
+
+void LoadingCtrl::LoadScene() {
+    if (currentItem) currentItem->Begin();
+}
+
+void LoadingCtrl::GoBack() {
+    if (!currentItem || !currentItem->ActionBack) return PackageSceneHelper::LoadMainScene();
+    currentItem->Cancel();
+    IsLoading = false;
+    currentItem->ActionBack();
+    // Unless the action has started a load of its own, nothing else would take a transition away.
+    if (!IsLoading) GameManager::Instance()->HideTransition();
+}
+
+}  // namespace pomari::loading

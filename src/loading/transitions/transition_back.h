@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/scene_script.h"
+
+namespace pomari::loading {
+
+/// The back button of a transition that takes too long.
+class TransitionBack : public SceneScript {
+public:
+    static void Describe(Type<TransitionBack>& type);
+
+    void ClickBack();
+};
+
+}  // namespace pomari::loading

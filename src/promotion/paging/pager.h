@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene_script.h"
+#include "engine/ui/scroll_view.h"
+
+namespace pomari::promotion {
+
+/// Base of the scripts that make the scroll view on their object stop at whole pages.
+class Pager : public SceneScript, public DragHandler {
+protected:
+    virtual bool RunsVertically() const { return false; }
+
+    ScrollView& rect() const { return *Get<ScrollView>(); }
+    /// The scroll view's normalised position along the pages.
+    float Position() const { return rect().NormalizedPosition()[RunsVertically()]; }
+    void SetPosition(float value) const {
+        RunsVertically() ? rect().SetVerticalPosition(value) : rect().SetHorizontalPosition(value);
+    }
+
+    /// The page that is closest to a position. `candidate` gives way only to a closer one.
+    static int NearestPage(const std::vector<float>& pages, float position, int candidate = 0) {
+        for (int page = 0; page < std::ssize(pages); ++page) {
+            if (glm::abs(pages[page] - position) < glm::abs(pages.at(candidate) - position)) candidate = page;
+        }
+        return candidate;
+    }
+};
+
+}  // namespace pomari::promotion

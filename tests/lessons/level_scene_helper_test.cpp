@@ -1,0 +1,115 @@
+#include "lessons/level_scene_helper.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/storage/files.h"
+#include "loading/app_domain_bll.h"
+#include "loading/messenger.h"
+#include "packages/path_helper.h"
+#include "server/progress_service.h"
+#include "support/level_test.h"
+#include "support/zip_builder.h"
+
+namespace pomari::lessons {
+namespace {
+
+using namespace testing;
+
+class LevelDriverTest : public test::LevelTest {
+protected:
+    void PlayToSecondScene() {
+        LevelSceneHelper::LoadFirstScene();
+        ASSERT_TRUE(Reaches("scene_1"));
+        domain = loading::AppDomainBll::getInstance().GetAppdomain();
+        SceneObject::Find("Level")->Send("InvokeMethod1");
+        ASSERT_TRUE(Reaches("scene_2"));
+        EXPECT_EQ(domain.lock(), loading::AppDomainBll::getInstance().GetAppdomain());
+        EXPECT_EQ(Bundle::OpenCount(), 3);
+        EXPECT_THAT(TakeNotes(), ElementsAre("scene_1 12 apple 1", "scene_2 12 apple 2"));
+    }
+
+    void ExpectBackWithNothingLeft() {
+        ASSERT_TRUE(Reaches("LevelScene"));
+        EXPECT_EQ(Scene::ObjectCount(), objectsBefore);
+        EXPECT_EQ(Bundle::OpenCount(), 0);
+        EXPECT_TRUE(domain.expired());
+        EXPECT_FALSE(loading::AppDomainBll::getInstance().IsReady);
+        EXPECT_FALSE(manager->GetIsShowStatus());
+    }
+
+    static bool IsRecorded() { return server::ProgressService::getInstance().CompleteGame(kGameId); }
+
+    const int objectsBefore = Scene::ObjectCount();
+    std::weak_ptr<ScriptDomain> domain;
+};
+
+TEST_F(LevelDriverTest, TheBackButtonReleasesTheLevelAndRecordsNothing) {
+    PlayToSecondScene();
+    loading::Messenger<>::AddListener("IndexChange", [] { FAIL() << "A lesson's listener outlived it"; });
+    LevelSceneHelper::LoadScene("scene_1", false);
+    Tap("btnGameBack");
+    StepSeconds(0.5f);
+    Tap("PanelMessage/Box/btnConfirm");
+    ExpectBackWithNothingLeft();
+    loading::Messenger<>::Broadcast("IndexChange");
+    EXPECT_FALSE(queue.HaveScene());
+    EXPECT_FALSE(IsRecorded());
+}
+
+TEST_F(LevelDriverTest, CompletingOpensTheEndScreenAndReturningRecordsTheLevel) {
+    AddAsset("Prefabs/LevelEnd.json", R"({"name": "LevelEnd"})");
+    PlayToSecondScene();
+    SceneObject::Find("Level")->Send("InvokeMethod2");
+    EXPECT_FALSE(manager->GetIsShowStatus());
+    StepSeconds(0.9f);
+    EXPECT_FALSE(SceneObject::Find("LevelEnd"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(SceneObject::Find("LevelEnd"));
+
+    SceneObject::Find("Level")->Send("InvokeMethod3");
+    ExpectBackWithNothingLeft();
+    EXPECT_TRUE(IsRecorded());
+}
+
+TEST_F(LevelDriverTest, AReturnThatIsItselfInterruptedStillReleases) {
+    for (const auto leave : {&LevelSceneHelper::ActionBack, &LevelSceneHelper::GoMainScene}) {
+        LevelSceneHelper::Star = 0;
+        PlayToSecondScene();
+        leave();
+        Step(5);
+        queue.GoBack();
+        ExpectBackWithNothingLeft();
+    }
+}
+
+TEST_F(LevelDriverTest, EachMissingOrDamagedPieceGivesItsMessageAndLeadsBack) {
+    const std::string assembly = packages::PathHelper::GetLevelDllPath(kGameId);
+    const struct {
+        std::string file;
+        std::optional<std::string> bytes;
+        Matcher<std::string> message;
+    } cases[] = {
+        {assembly, std::nullopt, HasSubstr("cannot be read")},
+        {assembly, "garbage", HasSubstr("assembly")},
+        {FileOf("levelresources"), std::nullopt, "资源加载不成功"},
+        {FileOf("levelresources"), "garbage", "资源加载不成功"},
+        {FileOf("levelresources"), test::MakeZip({{"Assets/Resources/other.txt", ""}}), "场景加载不成功"},
+        {FileOf("scene_1"), std::nullopt, "场景加载不成功"},
+        {FileOf("scene_1"), "garbage", "场景加载不成功"},
+        {FileOf("scene_1"), test::MakeZip({{"Scenes/scene_1.json", "{"}}), "场景加载不成功"},
+    };
+    for (const auto& [file, bytes, message] : cases) {
+        SCOPED_TRACE(file + ": " + bytes.value_or("missing"));
+        const std::string sound = *files::Read(file);
+        bytes ? files::Write(file, *bytes) : files::Remove(file);
+        LevelSceneHelper::LoadFirstScene();
+        EXPECT_THAT(AwaitMessage(), message);
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_TRUE(queue.IsLoading);
+        Tap("PanelMessage/Box/btnCancel");
+        ExpectBackWithNothingLeft();
+        files::Write(file, sound);
+    }
+}
+
+}  // namespace
+}  // namespace pomari::lessons
