@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/armature_factory.h"
 #include "engine/storage/preferences.h"
-//LOADING #include "loading/package_scene_helper.h"
+#include "loading/package_scene_helper.h"
 #include "promotion/app_recommend_helper.h"
 #include "server/assist_service.h"
 #include "server/level_service.h"
@@ -255,7 +255,7 @@ void SchoolBehaviour::ClickCategory(int categoryId) {
     SetMainNewScenePageIndex();
     ApplicationUtil::LastTimeVisitSchoolIndex = levelIndex;
     server::LevelService::getInstance().CategoryId = categoryId;
-    //LOADING loading::PackageSceneHelper::LoadScene("LevelScene");
+    loading::PackageSceneHelper::LoadScene("LevelScene");
 }
 
 void SchoolBehaviour::SetMainNewScenePageIndex() const {
@@ -266,7 +266,7 @@ void SchoolBehaviour::ClickMore() {
     SetMainNewScenePageIndex();
     clickUI = true;
     AppRecommendHelper::BackScene = "SchoolScene";
-    //LOADING loading::PackageSceneHelper::LoadScene("MoreAppScene");
+    loading::PackageSceneHelper::LoadScene("MoreAppScene");
 }
 
 void SchoolBehaviour::ClickBack() {

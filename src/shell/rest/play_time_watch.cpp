@@ -1,7 +1,7 @@
 #include "shell/rest/play_time_watch.h"
 
 #include "engine/core/game_time.h"
-//LOADING #include "loading/loading_ctrl.h"
+#include "loading/loading_ctrl.h"
 #include "shell/rest/study_time_service.h"
 
 namespace pomari::shell {
@@ -28,7 +28,7 @@ void PlayTimeWatch::SetPlaying(bool value) {
 Routine PlayTimeWatch::Watch() {
     while (true) {
         co_await Seconds(kCheckSeconds);
-        //LOADING if (loading::LoadingCtrl::getInstance().IsLoading) continue;
+        if (loading::LoadingCtrl::getInstance().IsLoading) continue;
         if (isPlaying && game_time::Scale() > 0) StudyTimeService::getInstance().CheckPlayTime();
     }
 }

@@ -5,9 +5,9 @@
 #include "engine/platform/host.h"
 #include "engine/platform/screen.h"
 #include "engine/skeleton/armature_factory.h"
-//SCRIPTS #include "loading/app_domain_bll.h"
-//LOADING #include "loading/caches/asset_bundle_manager.h"
-//LOADING #include "loading/caches/scene_bundle_manager.h"
+#include "loading/app_domain_bll.h"
+#include "loading/caches/asset_bundle_manager.h"
+#include "loading/caches/scene_bundle_manager.h"
 #include "server/app_const.h"
 #include "server/level_service.h"
 #include "server/membership.h"
@@ -32,13 +32,13 @@ screen::Orientation OrientationFor(const std::string& brand) {
 }
 
 void DropServices() {
-    //LOADING loading::AssetBundleManager::DestoryInstance();
-    //LOADING loading::SceneBundleManager::DestoryInstance();
+    loading::AssetBundleManager::DestoryInstance();
+    loading::SceneBundleManager::DestoryInstance();
     server::ProgressService::DestoryInstance();
     server::UserService::DestoryInstance();
     server::LevelService::DestoryInstance();
     server::Membership::DestoryInstance();
-    //SCRIPTS loading::AppDomainBll::DestoryInstance();
+    loading::AppDomainBll::DestoryInstance();
 }
 
 }  // namespace

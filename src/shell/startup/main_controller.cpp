@@ -1,7 +1,7 @@
 #include "shell/startup/main_controller.h"
 
 #include "engine/core/log.h"
-//LOADING #include "loading/package_scene_helper.h"
+#include "loading/package_scene_helper.h"
 #include "server/data_converter.h"
 #include "server/level_service.h"
 #include "shell/application_util.h"
@@ -23,13 +23,13 @@ void MainController::Describe(Type<MainController>& type) {
 void MainController::ClickSchool(const std::string& /*text*/) {
     log::Info("MainController ClickSchool");
     ApplicationUtil::LastTimeVisitSchoolIndex = -1;
-    //LOADING loading::PackageSceneHelper::LoadScene("SchoolScene");
+    loading::PackageSceneHelper::LoadScene("SchoolScene");
 }
 
 void MainController::ClickPositionGame(const std::string& text) {
     const int categoryId = server::DataConverter::ToInt(text, 0);
     server::LevelService::getInstance().CategoryId = categoryId == 0 ? kDefaultCategory : categoryId;
-    //LOADING loading::PackageSceneHelper::LoadScene("LevelScene");
+    loading::PackageSceneHelper::LoadScene("LevelScene");
 }
 
 }  // namespace pomari::shell
