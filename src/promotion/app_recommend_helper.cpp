@@ -21,7 +21,8 @@ void AppRecommendHelper::InitAppInstallStatus(AppRecommendType subject, const st
 
 void AppRecommendHelper::GoToApp(AppRecommendType subject) {
     AppListService& apps = AppListService::getInstance();
-    if (const auto host = Host::Current()) host->Call("GoToScore", {apps.GetBundleId(subject), apps.GetAppUrl(subject)});
+    if (const auto host = Host::Current())
+        host->Call("GoToScore", {apps.GetBundleId(subject), apps.GetAppUrl(subject)});
 }
 
 bool AppRecommendHelper::IsRobotNeedMoreApp() {

@@ -20,7 +20,8 @@ using testing::ElementsAre;
 class StartupTest : public test::ServerTest {
 protected:
     StartupTest() {
-        for (const std::string name : {"LevelScene", "MoreScene"}) AddAsset("Scenes/" + name + ".json", R"({"objects": []})");
+        for (const std::string name : {"LevelScene", "MoreScene"})
+            AddAsset("Scenes/" + name + ".json", R"({"objects": []})");
     }
 
     void Visit() {

@@ -47,7 +47,8 @@ StudyTimeService::StudyTimeService()
       inRest(Preferences::GetInt(UserDefaultKey::InRest) == 1),
       beginRestTime(beginTime) {
     if (!inRest) return;
-    const auto saved = DataConverter::StringToDateTime(Preferences::GetString(UserDefaultKey::BeginRestTime), kTimePattern);
+    const auto saved =
+        DataConverter::StringToDateTime(Preferences::GetString(UserDefaultKey::BeginRestTime), kTimePattern);
     if (saved) beginRestTime = *saved;
     catchUpRest = saved && !IsRestOver();
     SetInRest(catchUpRest);

@@ -57,7 +57,8 @@ void AndroidStart::OnStart() {
         GameManager::EnsureExists();
         Scene::Load("MoreScene");
     } else {
-        After(kSplashSeconds, {this, state == State::Starting ? &AndroidStart::OpenFirstScreen : &AndroidStart::Finish});
+        After(kSplashSeconds,
+              {this, state == State::Starting ? &AndroidStart::OpenFirstScreen : &AndroidStart::Finish});
     }
 }
 
