@@ -14,7 +14,6 @@
 namespace pomari::packages {
 namespace {
 
-constexpr const char* kDiskFullMessage = "存储空间不足，请先释放存储空间！";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 using EntryKind = ZipReader::Entry::Kind;
@@ -62,6 +61,7 @@ void FileUtil::Upzip(const std::string& zipPath, const std::string& extractPath)
         files::Remove(target);
         files::Writer file(target);
         archive.Read(entry, [&](std::string_view bytes) { file.Write(bytes); });
+        file.Flush();
         file.Close();
     }
 }

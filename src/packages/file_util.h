@@ -8,6 +8,8 @@ namespace pomari::packages {
 /// The app's operations on text files and packages. Any thread may call these.
 class FileUtil {
 public:
+    static constexpr const char* kDiskFullMessage = "存储空间不足，请先释放存储空间！";
+
     /// Writes the text and a line break. A safe write leaves the old file or the new one, whatever happens.
     /// A failure is logged and gives false.
     static bool WriteToFile(const std::string& content, const std::string& savePath, bool isSafe = true);

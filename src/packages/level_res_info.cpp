@@ -20,4 +20,15 @@ void LevelResInfo::Fields(server::RecordFields& field) {
     field("LevelFile", LevelFile);
 }
 
+void LocalLevelResInfo::Fields(server::RecordFields& field) {
+    LevelResInfo::Fields(field);
+    field("LocalVersion", LocalVersion);
+    field("DownloadErrNum", DownloadErrNum);
+    field("DownloadStatus", DownloadStatus);
+    field("IsUnZiped", IsUnZiped);
+    field("UpdateLevel", UpdateLevel);
+    field("IsNoBgDownload", IsNoBgDownload);
+    field("PreLevelFile", PreLevelFile);
+}
+
 }  // namespace pomari::packages

@@ -4,8 +4,11 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/net/http_transfer.h"
 #include "engine/storage/files.h"
+#include "packages/path_helper.h"
 #include "shell/game_manager.h"
+#include "toolkit/cache_hash.h"
 
 namespace pomari::toolkit {
 namespace {
@@ -48,6 +51,42 @@ Routine PlayToEnd(Handle<AudioSource> audioSource, Clip clip, Action callback) {
     if (callback) co_await AudioEffectCallback(LengthOf(clip), std::move(callback));
 }
 
+/// Null when there is no cache file. One that does not decode is deleted.
+Clip ReadCachedClip(const std::string& path) {
+    const auto bytes = files::Read(path);
+    try {
+        return bytes ? std::make_shared<AudioClip>(*bytes) : nullptr;
+    } catch (const Error&) {
+        Guard([&] { files::Remove(path); });
+        return nullptr;
+    }
+}
+
+Clip CacheClip(const HttpResponse& response, const std::string& url, const std::string& folder) {
+    Clip clip;
+    const auto decodeAndSave = [&] {
+        if (!response.Succeeded()) throw Error("the sound cannot be fetched");
+        clip = std::make_shared<AudioClip>(response.body);
+        files::CreateFolders(folder);
+        // Two fetches of one URL would otherwise share the temporary file.
+        static std::mutex writing;
+        const std::lock_guard lock(writing);
+        files::WriteByRename(folder + AudioHelper::GetFileName(url), response.body);
+    };
+    Guard(decodeAndSave, url);
+    return clip;
+}
+
+Routine PlayThroughCache(Handle<AudioSource> audioSource, std::string url, std::string folder, Action callback) {
+    Clip clip = co_await RunOnWorker([path = folder + AudioHelper::GetFileName(url)] { return ReadCachedClip(path); });
+    if (!clip) {
+        HttpResponse response = co_await HttpTransfer({.url = url});
+        clip = co_await RunOnWorker(
+            [response = std::move(response), url, folder] { return CacheClip(response, url, folder); });
+    }
+    co_await PlayToEnd(audioSource, clip, std::move(callback));
+}
+
 }  // namespace
 
 void AudioHelper::PlayAudio(Handle<AudioSource> audioSource, const std::string& audioPath, Action callback) {
@@ -68,6 +107,16 @@ void AudioHelper::PlayAudioClip(Handle<AudioSource> audioSource, Clip audioClip,
     if (!audioClip) log::Error("There is no clip to play");
     Play(audioSource, audioClip, std::move(callback));
 }
+
+void AudioHelper::PlayNetworkAudio(Handle<AudioSource> audioSource, const std::string& audioUrl,
+                                   const std::string& savePath, Action callback) {
+    const std::string folder = savePath.empty() ? packages::PathHelper::GetSaveDirectory() + "AudioCache/" : savePath;
+    if (const auto manager = shell::GameManager::Instance()) {
+        manager->StartRoutine(PlayThroughCache(audioSource, audioUrl, folder, std::move(callback)));
+    }
+}
+
+std::string AudioHelper::GetFileName(const std::string& url) { return Format("{}.mp3", CacheHash(url)); }
 
 Routine AudioHelper::PlayDownloadAudio(Handle<AudioSource> audioSource, std::string filePath, Action callback) {
     const Clip clip = co_await RunOnWorker([filePath] { return ReadClip(filePath); });

@@ -35,6 +35,12 @@ public:
     static void PlayAudioClip(Handle<AudioSource> audioSource, std::shared_ptr<AudioClip> audioClip,
                               Action callback = {});
 
+    /// Plays an MP3 file from a URL, through a cache folder: `savePath`, or "AudioCache/" in the save folder.
+    static void PlayNetworkAudio(Handle<AudioSource> audioSource, const std::string& audioUrl,
+                                 const std::string& savePath = {}, Action callback = {});
+    /// The name of a URL's file in the cache.
+    static std::string GetFileName(const std::string& url);
+
     /// Loads a sound file and plays it, unless the source is gone by then. The caller runs the routine.
     static Routine PlayDownloadAudio(Handle<AudioSource> audioSource, std::string filePath, Action callback = {});
 

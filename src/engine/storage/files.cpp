@@ -121,6 +121,16 @@ void Rename(const std::string& from, const std::string& to) {
     Perform(Operation::Rename, from, [&] { return std::rename(from.c_str(), to.c_str()) == 0; });
 }
 
+void SwapIn(const std::string& from, const std::string& to) {
+    if (!IsFolder(to)) return Rename(from, to);
+    Perform(Operation::Rename, from, [&] {
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return true;
+        const std::string aside = from + ".old";
+        return errno == EINVAL && std::rename(to.c_str(), aside.c_str()) == 0 &&
+               std::rename(from.c_str(), to.c_str()) == 0 && std::rename(aside.c_str(), from.c_str()) == 0;
+    });
+}
+
 void Remove(const std::string& path) {
     Perform(Operation::Remove, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT; });
 }

@@ -33,6 +33,8 @@ void WriteByRename(const std::string& path, std::string_view bytes);
 void CreateFolders(const std::string& path);
 /// Replaces a file that is in the way.
 void Rename(const std::string& from, const std::string& to);
+/// Puts a folder in the place of another, in one step where the file system can. What was there ends up at `from`.
+void SwapIn(const std::string& from, const std::string& to);
 /// Deletes a file; a missing one is no failure.
 void Remove(const std::string& path);
 /// Deletes a folder with all in it; a missing one is no failure.

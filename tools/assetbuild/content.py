@@ -1,0 +1,78 @@
+"""usage: python3 -m assetbuild.content SOURCE_FOLDER STAGING_FOLDER OUTPUT_FOLDER POMARI_PACK
+
+Builds what the local server serves: stages the sources like assets, packs each package, and writes the catalogue.
+"""
+
+import hashlib
+import json
+import os
+import shutil
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from . import sources
+from .output import MANIFEST, BuildError, run
+
+
+def _read_catalogue(staging):
+    """Joins the lists of every *.catalogue.json. A record's "package" becomes a path from the staging folder."""
+    catalogue = {}
+    for part in sorted(staging.rglob("*.catalogue.json")):
+        for name, records in json.loads(part.read_text()).items():
+            for record in records:
+                if "package" in record:
+                    record["package"] = str((part.parent / record["package"]).relative_to(staging))
+            catalogue.setdefault(name, []).extend(records)
+    return catalogue
+
+
+def _pack_all(folders, staging, store, packer):
+    """Packs the folders whose files, or whose tools, have changed, and returns each one's file name."""
+    staged = sorted(json.loads((staging / MANIFEST).read_text()).items())
+    tools = hashlib.sha1(packer.read_bytes() + packer.with_name("Pomari.dll").read_bytes()).hexdigest()
+    record = store.parents[1] / ".packed.json"
+    known = json.loads(record.read_text()) if record.exists() else {}
+
+    def pack(folder):
+        files = [entry for entry in staged if entry[0].startswith(folder + "/")]
+        key = hashlib.sha1(repr((tools, files)).encode()).hexdigest()
+        if key in known and (store / known[key]).exists():
+            return key, known[key]
+        return key, run(packer, staging / folder, store).decode().strip()
+
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        packed = list(pool.map(pack, folders))
+    record.write_text(json.dumps(dict(packed)))
+    return {folder: name for folder, (_, name) in zip(folders, packed)}
+
+
+def build(source, staging, output, packer):
+    sources.build(source, staging)
+    store = output / "files/packages"
+    store.mkdir(parents=True, exist_ok=True)
+    if (staging / "files").is_dir():
+        shutil.copytree(staging / "files", output / "files", dirs_exist_ok=True)
+
+    catalogue = _read_catalogue(staging)
+    packaged = [record for records in catalogue.values() for record in records if "package" in record]
+    names = _pack_all([record["package"] for record in packaged], staging, store, packer)
+    for record in packaged:
+        record["file"] = f"files/packages/{names[record.pop('package')]}"
+
+    # Last and by rename, so that a running server never lists a file that is not there yet.
+    draft = output / "catalogue.json.temp"
+    draft.write_text(json.dumps(catalogue, ensure_ascii=False, indent=1) + "\n")
+    draft.replace(output / "catalogue.json")
+    for package in store.glob("*.zip"):
+        if package.name not in names.values():
+            package.unlink()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    try:
+        build(*map(Path, sys.argv[1:]))
+    except BuildError as failure:
+        sys.exit(f"content build: {failure}")
