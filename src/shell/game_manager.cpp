@@ -9,6 +9,7 @@
 #include "loading/transitions/transition_behaviour.h"
 #include "packages/path_helper.h"
 #include "promotion/app_list_service.h"
+#include "promotion/app_recommend_helper.h"
 #include "server/cache_time_service.h"
 #include "server/common_cache_time_service.h"
 #include "shell/application_util.h"
@@ -72,6 +73,8 @@ void GameManager::OnStart() {
     }
     server::CacheTimeService::getInstance().RequestCacheTime();
     server::CommonCacheTimeService::getInstance().RequestCacheTime();
+    promotion::AppListService::getInstance().RequestList();
+    promotion::AppRecommendHelper::InitAppInstallStatus();
 }
 
 void GameManager::ShowMsg(const std::string& msg, Action actionCancel, TextAlign textAlign,

@@ -98,6 +98,11 @@ void AudioHelper::PlayAudio(Component& script, Handle<AudioSource> audioSource, 
     Play(audioSource, LoadCue(audioPath), std::move(callback), script);
 }
 
+void AudioHelper::PlayAudioHosted(Component& script, Handle<AudioSource> audioSource, const std::string& audioPath,
+                                  Action callback) {
+    script.StartRoutine(PlayToEnd(audioSource, LoadCue(audioPath), std::move(callback)));
+}
+
 void AudioHelper::PlayAudioClip(Handle<AudioSource> audioSource, Clip audioClip, Action callback) {
     if (!audioClip) log::Error("There is no clip to play");
     Play(audioSource, audioClip, std::move(callback));

@@ -29,6 +29,9 @@ public:
     /// Without a `GameManager`, `script` waits for the clip's end.
     static void PlayAudio(Component& script, Handle<AudioSource> audioSource, const std::string& audioPath,
                           Action callback = {});
+    /// The wait is always a routine of `script`, so stopping its routines drops the callback.
+    static void PlayAudioHosted(Component& script, Handle<AudioSource> audioSource, const std::string& audioPath,
+                                Action callback = {});
     static void PlayAudioClip(Handle<AudioSource> audioSource, std::shared_ptr<AudioClip> audioClip,
                               Action callback = {});
 

@@ -27,7 +27,10 @@ protected:
 TEST_F(StampsTest, StartingUpSavesTheServersStampsBesideTheLocalOnes) {
     dataFolder.Write("Config/CacheTime.txt", "damaged");
     dataFolder.Write("Config/CommonCacheTime.txt", R"({"LocalAppList":4})");
-    scripted.Answer(200, Success(R"({"game":5,"package":"6","res":7,"res_package":5000000000,"app":9})"));
+    const std::string stamps = Success(R"({"game":5,"package":"6","res":7,"res_package":5000000000,"app":9})");
+    scripted.Answer([stamps](const auto& request, const auto& connection) {
+        connection.Reply(200, request.Path().ends_with("last-updated-at") ? stamps : "");
+    });
     shell::GameManager::EnsureExists();
     Step();
     Settle();

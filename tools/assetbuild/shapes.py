@@ -14,6 +14,7 @@ SIGNS = {
     "replay": "M21 11A24 24 0 1 1 17-17M22-27V-12H7",
     "home": "M0-23L24-1H16V20H-16V-1H-24Z",
     "download": "M0-25V7M-15-6L0 9L15-6M-21 25H21",
+    "more": "M-19-19h9v9h-9ZM10-19h9v9h-9ZM-19 10h9v9h-9ZM10 10h9v9h-9Z",
 }
 
 
@@ -54,3 +55,21 @@ def pill_button(color):
         <path d="M11 22A22 22 0 0 1 24 10" fill="none" stroke="var(--white)" stroke-width="5" stroke-linecap="round"
               opacity=".5"/>""",
     )
+
+
+def lettering(text, size, color, x=0, y=0, weight=0.07):
+    """Plump letters of a palette colour with a white rim. (x, y) is the middle of their baseline."""
+
+    def layer(paint, width, drop):
+        return (
+            f'<text x="{x}" y="{y + drop * size:.1f}" font-family="LXGW WenKai" font-weight="bold" font-size="{size}" '
+            f'text-anchor="middle" fill="var(--{paint})" stroke="var(--{paint})" stroke-width="{width * size:.1f}" '
+            f'stroke-linejoin="round">{text}</text>'
+        )
+
+    return layer("white", weight + 0.1, 0.015) + layer(f"{color}-dark", weight, 0.03) + layer(color, weight, 0)
+
+
+def icon(name, size, x=0, y=0):
+    """A picture of the icon set that stands on (x, y)."""
+    return f'<icon name="{name}" x="{x - size / 2}" y="{y - size}" width="{size}" height="{size}"/>'

@@ -1,0 +1,47 @@
+#include "support/journey_test.h"
+
+#include "engine/platform/application.h"
+#include "engine/storage/files.h"
+#include "support/scripted_server.h"
+
+namespace pomari::test {
+
+JourneyTest::JourneyTest()
+    : config(ParseJson(files::Read(application::ProgramFolder() + "/config/sample.json").value())) {
+    UseServerAt(ScriptedServer::RefusingUrl());
+}
+
+void JourneyTest::UseServerAt(const std::string& address) {
+    config["settings"]["ApiHost"] = address;
+    config["settings"]["ApiEnglishHost"] = address + "english/";
+    config["settings"]["CommonHost"] = address + "common/api/";
+}
+
+void JourneyTest::StartServer() {
+    server.emplace(std::vector<std::string>{application::ProgramFolder() + "/pomari-server", "--config", WriteConfig(),
+                                            "--data-dir", folder / "server", "--port", "0"});
+    const std::string line = server->ReadLine().value();
+    UseServerAt(line.substr(line.find("http://")));
+}
+
+void JourneyTest::Launch(std::vector<std::string> options) {
+    options.insert(options.end(), {"--config", WriteConfig()});
+    app.emplace(folder / "data", options);
+}
+
+void JourneyTest::LaunchToHome(std::vector<std::string> options) {
+    Launch(std::move(options));
+    app->WaitForScene("SchoolScene");
+}
+
+void JourneyTest::Quit() {
+    EXPECT_THAT(app->Errors(), testing::IsEmpty());
+    app->Ask("quit");
+    EXPECT_EQ(app->process.Wait(), 0);
+}
+
+Json JourneyTest::Preference(const std::string& key) const {
+    return ParseJson(files::Read(folder / "data/preferences.json").value())[key];
+}
+
+}  // namespace pomari::test

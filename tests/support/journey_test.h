@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "support/driven_app.h"
+#include "support/temp_folder.h"
+
+namespace pomari::test {
+
+/// The real program with a configuration and a data folder of its own, so that journeys can run side by side. No server
+/// answers it until `StartServer`.
+class JourneyTest : public testing::Test {
+protected:
+    JourneyTest();
+
+    /// Starts `pomari-server` on a free port, for the next `Launch`.
+    void StartServer();
+    /// Starts the program with `config`, on the data that it had before.
+    void Launch(std::vector<std::string> options = {});
+    /// Launches, and waits for the home screen.
+    void LaunchToHome(std::vector<std::string> options = {});
+    /// Expects that no error was logged and that the program ends with status 0.
+    void Quit();
+
+    /// A saved preference, or null.
+    Json Preference(const std::string& key) const;
+
+    TempFolder folder;
+    /// At first the sample configuration.
+    Json config;
+    std::optional<ChildProcess> server;
+    std::optional<DrivenApp> app;
+
+private:
+    void UseServerAt(const std::string& address);
+    std::string WriteConfig() const { return folder.Write("config.json", ToText(config)); }
+};
+
+}  // namespace pomari::test
