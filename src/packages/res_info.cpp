@@ -10,7 +10,7 @@ void ResInfo::JsonMap(const Json& node) {
     ResId = Read::GetString(node, "item_id");
     Version = Read::GetString(node, "ver");
     LevelFile = Read::GetString(node, "file");
-    SizeByte = Read::GetInt(node, "size_byte");
+    SizeByte = Read::GetInt64(node, "size_byte");
 }
 
 void ResInfo::Fields(server::RecordFields& field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "packages/download_status.h"
@@ -21,7 +22,7 @@ struct ResInfo : server::IApiModel {
     std::string ModuleName;
     std::string Version;    ///< A decimal number.
     std::string LevelFile;  ///< The package's URL.
-    int SizeByte = 0;
+    int64_t SizeByte = 0;
     std::string LocalVersion;
     int DownloadErrNum = 0;
     std::string SavePath;

@@ -11,6 +11,7 @@
 #include "engine/skeleton/armature_factory.h"
 #include "engine/storage/preferences.h"
 #include "loading/package_scene_helper.h"
+#include "packages/recommend_res_service.h"
 #include "promotion/app_recommend_helper.h"
 #include "server/assist_service.h"
 #include "server/level_service.h"
@@ -127,6 +128,7 @@ void SchoolBehaviour::StartRefreshes() {
         GameManager::Instance()->StartRoutine(server::AssistService::GetIsChinaClient());
     }
     ProgressService::getInstance().UpdateProgress(false);
+    packages::RecommendResService::getInstance().RequestResList();
 }
 
 void SchoolBehaviour::ShowBeginCategory() {

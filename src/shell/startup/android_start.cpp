@@ -8,6 +8,7 @@
 #include "loading/app_domain_bll.h"
 #include "loading/caches/asset_bundle_manager.h"
 #include "loading/caches/scene_bundle_manager.h"
+#include "packages/level_res_service.h"
 #include "server/app_const.h"
 #include "server/level_service.h"
 #include "server/membership.h"
@@ -36,6 +37,7 @@ void DropServices() {
     loading::SceneBundleManager::DestoryInstance();
     server::ProgressService::DestoryInstance();
     server::UserService::DestoryInstance();
+    packages::LevelResService::DestoryInstance();
     server::LevelService::DestoryInstance();
     server::Membership::DestoryInstance();
     loading::AppDomainBll::DestoryInstance();
