@@ -9,10 +9,10 @@ from assetbuild.rigs import LOOP, ONCE, Rig
 from assetbuild.subjects import SUBJECTS, emblem
 
 FIGURES = {
-    1: "rooster swan fox hedgehog owl frog chipmunk deer snail bear",
-    2: "cat dog rabbit unicorn duck lion elephant penguin monkey giraffe",
-    3: "panda tiger goat horse dragon tropical-fish ox pig peacock mouse",
-    4: "robot rocket alien-monster flying-saucer ringed-planet teddy-bear locomotive helicopter t-rex airplane",
+    1: "rooster swan parrot hedgehog owl turtle chipmunk deer snail otter",
+    2: "cat dog rabbit ewe duck kangaroo elephant penguin monkey giraffe",
+    3: "flamingo tiger goat horse dragon tropical-fish ox pig peacock mouse",
+    4: "sauropod rocket alien-monster flying-saucer ringed-planet teddy-bear locomotive helicopter t-rex airplane",
 }
 FIGURE_SIZE = 200
 MOVES = [
@@ -114,6 +114,6 @@ def build(out):
         folder, armature, height = MORE[subject.category]
         more_figure(subject, armature, height).write(out / folder)
 
-    mascot.write(out / "list_zuv", LIST_MASCOT, height=210)
+    mascot.write(out / "list_zuv", LIST_MASCOT, height=180)
     mascot.write(out / "level_end_zuv", END_MASCOT, height=340)
     present().write(out / "level_end_present")
