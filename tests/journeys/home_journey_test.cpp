@@ -70,7 +70,7 @@ TEST_F(HomeJourney, ATapOnTheGlobeSetsOutForThatSubject) {
     app->Tap("btnNext");
     WaitForSlot(1);
     app->Tap("touchArea");
-    app->WaitForScene("LoadingScene");
+    app->WaitForScene("LevelScene");
     EXPECT_EQ(Preference("MainNewScenePageIndex"), 4);
     Quit();
 }

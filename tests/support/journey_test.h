@@ -18,6 +18,8 @@ protected:
 
     /// Starts `pomari-server` on a free port, for the next `Launch`.
     void StartServer();
+    /// Points the next `Launch` at a server whose address ends in "/".
+    void UseServerAt(const std::string& address);
     /// Starts the program with `config`, on the data that it had before.
     void Launch(std::vector<std::string> options = {});
     /// Launches, and waits for the home screen.
@@ -35,7 +37,6 @@ protected:
     std::optional<DrivenApp> app;
 
 private:
-    void UseServerAt(const std::string& address);
     std::string WriteConfig() const { return folder.Write("config.json", ToText(config)); }
 };
 

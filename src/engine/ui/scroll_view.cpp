@@ -24,7 +24,8 @@ void ScrollView::Describe(Type<ScrollView>& type) {
     type.Field("content", &ScrollView::content)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("vertical", &ScrollView::vertical)
-        .Field("inertia", &ScrollView::inertia);
+        .Field("inertia", &ScrollView::inertia)
+        .Field("elastic", &ScrollView::elastic);
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -50,7 +51,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         Canvas::ScreenToLocal(viewport, event.position) - Canvas::ScreenToLocal(viewport, event.pressPosition);
     const Vec2 wanted = dragStart + pulled * Axes();
     const Vec2 beyond = wanted - WithinRange(wanted);
-    content->SetAnchoredPosition(wanted - beyond + beyond * kMaxStretch / (glm::abs(beyond) + kMaxStretch));
+    const Vec2 stretch = elastic ? beyond * kMaxStretch / (glm::abs(beyond) + kMaxStretch) : Vec2(0);
+    content->SetAnchoredPosition(wanted - beyond + stretch);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
@@ -71,7 +73,7 @@ void ScrollView::OnLateFrame() {
     const Vec2 beyond = position - WithinRange(position);
     if (beyond != Vec2(0)) {
         velocity /= 2;
-        position -= glm::length(beyond) < 1 ? beyond : beyond * kSmoothing;
+        position -= !elastic || glm::length(beyond) < 1 ? beyond : beyond * kSmoothing;
     }
     content->SetAnchoredPosition(position);
 }

@@ -23,6 +23,8 @@ public:
     bool horizontal = true;
     bool vertical = false;
     bool inertia = true;
+    /// Without it the content stops at its ends, so that nothing behind it ever shows.
+    bool elastic = true;
 
 private:
     void OnPointerDown(const PointerEvent& event) override;

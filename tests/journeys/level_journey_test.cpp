@@ -1,0 +1,211 @@
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/format.h"
+#include "engine/platform/application.h"
+#include "engine/storage/files.h"
+#include "support/journey_test.h"
+#include "tools/server/local_server.h"
+
+namespace pomari {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kScript = R"(
+    public class Level : Pomari.LevelScript {
+        void OnCreate() { Get<Pomari.Button>().onClick += Pomari.LevelSceneHelper.Complete; }
+    })";
+
+/// The real program and the real server's core, with two small English levels that one tap completes.
+class LevelJourneyTest : public test::JourneyTest {
+protected:
+    LevelJourneyTest() {
+        Publish("first");
+        Serve();
+    }
+
+    /// Makes both levels show a text. `ballast` bytes make the first one's download take many frames.
+    void Publish(const std::string& text, int ballastMiB = 0) {
+        folder.Write("level/dll/Level.cs", kScript);
+        folder.Write("level/resource_android/levelresources/Assets/Resources/text.txt", text);
+        folder.Write("level/resource_android/scene_1/Scenes/scene_1.json",
+                     R"({"objects": [
+            {"name": "Canvas", "components": {"Canvas": {}, "Camera": {}}, "children": [{"name": "Finish", "size": [300, 300],
+             "components": {"Text": {"text": ")" +
+                         text + R"("}, "Button": {}, "ScriptProxyBehaviour": {"scriptName": "Level"}}}]}]})");
+        const std::string second = Pack();
+        test::ChildProcess(
+            {"sh", "-c", Format("head -c {}M /dev/urandom > \"$0\"", ballastMiB), folder / "level/ballast"})
+            .Wait();
+        package = Pack();
+        const auto level = [](int id, const char* name, const std::string& file) {
+            return Json{{"game_id", id}, {"category_id", 2}, {"name", name}, {"file", "files/" + file}};
+        };
+        folder.Write("content/catalogue.json",
+                     ToText({{"levels", {level(21, "一", package), level(22, "二", second)}}}));
+    }
+
+    std::string Pack() const {
+        return test::ChildProcess(
+                   {application::ProgramFolder() + "/pomari-pack", folder / "level", folder / "content/files"})
+            .ReadLine()
+            .value();
+    }
+
+    void Serve() {
+        localServer.emplace(local_server::Options{.dataFolder = folder / "server",
+                                                  .contentFolder = folder / "content",
+                                                  .channelTags = {config["settings"]["ChannelTag"]},
+                                                  .commonSecret = config["settings"]["CommonSecret"]});
+        UseServerAt(localServer->Address());
+    }
+
+    void OpenList(const std::string& title = "一") {
+        LaunchToHome();
+        app->Tap("touchArea");
+        WaitForTitle(title);
+    }
+
+    void WaitForTitle(const std::string& title) {
+        app->WaitUntil([&] { return TextOf("LevelItem1/btnItem/Board/Text") == title; }, "the title " + title);
+    }
+
+    void WaitForStatus(const std::string& status) {
+        const auto shown = [&] { return app->Find("LevelItem1/btnStatus"); };
+        app->WaitUntil(
+            [&] { return shown().contains("sprite") && shown()["sprite"] == "Sprites/LevelList/status_" + status; },
+            status);
+    }
+
+    std::string TextOf(const std::string& path) {
+        const Json object = app->Find(path);
+        return object.contains("text") ? object["text"] : "";
+    }
+
+    /// Taps the first level, and gives the text that it shows once it is open.
+    std::string Enter() {
+        app->Tap("LevelItem1/btnItem");
+        app->WaitForScene("scene_1");
+        return TextOf("Finish");
+    }
+
+    /// Starts the first level's download and comes back as soon as some of it is on disk.
+    void DownloadALittle() {
+        app->Tap("LevelItem1/btnItem");
+        for (int frame = 0; frame < 600 && BytesOnDisk() == 0; ++frame) app->Step();
+        ASSERT_GT(BytesOnDisk(), 0);
+    }
+    int64_t BytesOnDisk() const { return files::Size(folder / ("data/Levels/" + package + ".temp")).value_or(0); }
+
+    std::string package;
+    std::optional<local_server::LocalServer> localServer;
+};
+
+TEST_F(LevelJourneyTest, ALevelIsDownloadedPlayedAndRememberedHereAndOnTheServer) {
+    OpenList();
+    const Json objectsBefore = app->Ask("stats")["objects"];
+    EXPECT_EQ(Enter(), "first");
+    app->Tap("Finish");
+    app->WaitUntil([&] { return app->Find("LevelEnd/CanvasGameEnd/Mascot")["animation"] == "2"; }, "the present");
+    app->Tap("fqfq");
+    WaitForStatus("completed");
+    EXPECT_EQ(app->Ask("stats")["objects"], objectsBefore);
+    Quit();
+    EXPECT_THAT(files::Read(folder / "data/Config/LessonProgress_1.txt").value(), HasSubstr("21"));
+    EXPECT_FALSE(Preference("kUserDefaultsKey_CompleteTaskDay_Game_1").is_null());
+
+    std::filesystem::remove(folder / "data/Config/LessonProgress_1.txt");
+    OpenList();
+    WaitForStatus("completed");
+    Quit();
+
+    localServer.reset();
+    OpenList();
+    WaitForStatus("completed");
+    EXPECT_EQ(Enter(), "first");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, ADownloadIsPausedAndResumedAlsoAfterAKill) {
+    Publish("large", 48);
+    OpenList();
+    DownloadALittle();
+    app->Tap("LevelItem1/btnStatus");
+    WaitForStatus("download");
+    const int64_t paused = BytesOnDisk();
+    app->Step(30);
+    EXPECT_EQ(BytesOnDisk(), paused);
+    WaitForTitle("一");
+
+    DownloadALittle();
+    app->process.Kill(SIGKILL);
+    EXPECT_GE(BytesOnDisk(), paused);
+    OpenList();
+    EXPECT_EQ(Enter(), "large");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, ACorruptPackageIsRefusedAndTheNextTapDownloadsItAgain) {
+    const std::string file = folder / ("content/files/" + package), bytes = files::Read(file).value();
+    files::Write(file, bytes + "!");
+    OpenList();
+    app->Tap("LevelItem1/btnItem");
+    WaitForTitle("文件效验失败");
+    WaitForStatus("error");
+
+    files::Write(file, bytes);
+    app->Tap("LevelItem1/btnItem");
+    WaitForStatus("ready");
+    // The failed download still counts, so this one does not open by itself.
+    EXPECT_EQ(Enter(), "first");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, ANewerVersionReplacesTheLevelAtTheNextStart) {
+    OpenList();
+    Enter();
+    app->Tap("btnGameBack");
+    app->Tap("btnConfirm");
+    WaitForStatus("ready");
+    Quit();
+
+    Publish("second");
+    OpenList();
+    WaitForStatus("download");
+    EXPECT_EQ(Enter(), "second");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, WithoutAUsableNetworkAMessageSaysWhy) {
+    for (const auto& [network, message] : {std::pair{"none", "无法下载资源"}, {"carrier", "3G/4G网络不允许下载"}}) {
+        config["network"] = network;
+        OpenList();
+        app->Tap("LevelItem1/btnItem");
+        EXPECT_THAT(TextOf("PanelMessage/Box/Message"), HasSubstr(message));
+        Quit();
+    }
+    config["startup"]["allow4G"] = 1;
+    OpenList();
+    EXPECT_EQ(Enter(), "first");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, FetchingAgainFindsLevelsThatTheFreshListLacked) {
+    const std::string catalogue = files::Read(folder / "content/catalogue.json").value();
+    Json onlyFirst = ParseJson(catalogue);
+    onlyFirst["levels"].erase(1);
+    folder.Write("content/catalogue.json", ToText(onlyFirst));
+    OpenList();
+    folder.Write("content/catalogue.json", catalogue);
+
+    app->Tap("LevelItem2/btnItem");
+    EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "未获取到关卡信息");
+    app->Tap("btnConfirm");
+    app->Tap("LevelItem2/btnItem");
+    app->WaitForScene("scene_1");
+    Quit();
+}
+
+}  // namespace
+}  // namespace pomari
