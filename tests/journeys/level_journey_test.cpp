@@ -157,6 +157,7 @@ TEST_F(LevelJourneyTest, ACorruptPackageIsRefusedAndTheNextTapDownloadsItAgain) 
     files::Write(file, bytes);
     app->Tap("LevelItem1/btnItem");
     WaitForStatus("ready");
+    WaitForTitle("一");
     // The failed download still counts, so this one does not open by itself.
     EXPECT_EQ(Enter(), "first");
     Quit();

@@ -117,6 +117,8 @@ TEST_F(DownloadTest, FiveRunAtOnceAndAStopReachesItsTransferAfterTheCatalogueHas
     downloader.Stop(records[2]);
     EXPECT_EQ(running(), "13456");
     EXPECT_THAT(failed, testing::ElementsAre("0"));
+    // The stalled transfers fail when the server goes, which is after `failed` has.
+    downloader.ErrorCallback = nullptr;
 }
 
 TEST_F(DownloadTest, AFullDiskIsAnErrorAndNeverACompletion) {

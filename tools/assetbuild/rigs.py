@@ -78,6 +78,12 @@ class Rig:
             self._animations[str(name)] = row if isinstance(row, tuple) else (row, LOOP)
         return self
 
+    def still(self, **shown):
+        """The figure at rest as SVG. `mouth="open"` picks one of a part's alternatives."""
+        picks = ((displays, shown.get(name, at_rest)) for name, (displays, _, at_rest) in self._slots.items())
+        art = "".join(displays[pick] for displays, pick in picks if pick)
+        return f'<defs>{self.defs}</defs><g transform="scale({self.scale})">{art}</g>'
+
     def write(self, out, prefix=""):
         write(out, [self], prefix)
 

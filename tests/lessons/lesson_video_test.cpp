@@ -1,0 +1,106 @@
+#include "engine/platform/screen.h"
+#include "engine/storage/files.h"
+#include "engine/video/video_player.h"
+#include "lessons/drivers/spell_scene_helper.h"
+#include "loading/loading_ctrl.h"
+#include "support/fake_host.h"
+#include "support/lesson_test.h"
+
+namespace pomari::lessons {
+namespace {
+
+using namespace testing;
+
+class LessonVideoTest : public test::LessonTest {
+protected:
+    static constexpr int kLevelId = 4;
+
+    LessonVideoTest() {
+        SpellSceneHelper::LevelId = kLevelId;
+        InstallScenes(kLevelId, "Write", "writeresources", {"writescene_1", "writescene_2", "writescene_3"});
+    }
+
+    void PlayThenTrace(const std::vector<std::string>& names) {
+        SpellSceneHelper::LoadVideo(names, false);
+        SpellSceneHelper::LoadWriteScene();
+    }
+};
+
+TEST_F(LessonVideoTest, TheControlsPauseSkipAndHideThemselves) {
+    InstallVideos(kLevelId, {"a.mp4", "b.mp4"}, 60);
+    PlayThenTrace({"a.mp4", "missing.mp4", "b.mp4"});
+    ASSERT_TRUE(Reaches("RecommendVideoScene"));
+    const auto player = SceneObject::FindFirst<VideoPlayer>();
+    Tap("btnPlay");
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(Shows("btnSkin"));
+
+    StepSeconds(5);
+    EXPECT_FALSE(Shows("btnSkin") || Shows("btnPlay") || Shows("btnGameBack"));
+    Tap(screen::Size() / 2.0f);
+    EXPECT_TRUE(Shows("btnSkin") && Shows("btnPlay") && Shows("btnGameBack"));
+
+    Tap("btnSkin");
+    EXPECT_TRUE(player->IsPlaying());
+    // However often it is tapped, only one item is taken from the queue.
+    SpellSceneHelper::LoadVideo("later.mp4", false);
+    for (int tap = 0; tap < 3; ++tap) SceneObject::Find("RecommendVideo")->Send("ClickSkin");
+    ASSERT_TRUE(Reaches("writescene_1"));
+    EXPECT_TRUE(loading::LoadingCtrl::getInstance().HaveScene());
+}
+
+TEST_F(LessonVideoTest, VideosThatCannotPlayNeverLeaveTheScreenCovered) {
+    InstallVideos(kLevelId, {});
+    Install(kLevelId, "Video/empty.mp4", "");
+    Install(kLevelId, "Video/trailer.mp4", files::Read(buildFolder / "video.mp4")->substr(0, 300));
+    PlayThenTrace({"missing.mp4", "empty.mp4"});
+    ASSERT_TRUE(Reaches("writescene_1"));
+
+    SpellSceneHelper::CompleteLevel("missing.mp4");
+    LeaveFromOffer();
+
+    // Nothing is queued behind this one.
+    SpellSceneHelper::LoadVideo("empty.mp4", true);
+    EXPECT_TRUE(Reaches("AppRecommendDetails"));
+}
+
+TEST_F(LessonVideoTest, AVideoThatEndsWhileTheChildIsLeavingDoesNotChangeTheWay) {
+    InstallVideos(kLevelId, {"a.mp4"}, 3);
+    PlayThenTrace({"a.mp4"});
+    ASSERT_TRUE(Reaches("RecommendVideoScene"));
+    const auto player = SceneObject::FindFirst<VideoPlayer>();
+    ASSERT_TRUE(StepUntil([&] { return player->CurrentTime() > 2.9f; }));
+    SpellSceneHelper::ActionBack();
+    EXPECT_TRUE(Reaches("AppRecommendDetails"));
+}
+
+TEST_F(LessonVideoTest, TheOfferStaysAndItsButtonAsksTheHostForTheApp) {
+    test::FakeHost host;
+    InstallVideos(kLevelId, {"trailer.mp4"});
+    SpellSceneHelper::LoadVideo("trailer.mp4", true);
+    ASSERT_TRUE(StepUntil([] { return Shows("btnDownload"); }));
+    StepSeconds(6);
+    EXPECT_FALSE(Shows("btnSkin") || Shows("btnPlay"));
+    Tap("btnDownload");
+    EXPECT_THAT(host.calls, Contains(StartsWith("GoToScore(")));
+    EXPECT_TRUE(Shows("btnGameBack"));
+}
+
+TEST_F(LessonVideoTest, TheSmallWidgetWaitsForItsButtonAndPlaysAgainAfterItsEnd) {
+    InstallVideos(kLevelId, {});
+    const auto widget = Build(R"({"name": "Widget", "components": {"Canvas": {}, "VideoControl": {"video": ")" +
+                              (buildFolder / "video.mp4") + R"("}}, "children": [{"name": "Frame"},
+        {"name": "Video", "components": {"VideoPlayer": {}}},
+        {"name": "Start", "size": [90, 90], "components": {"Button": {}}}]})");
+    const auto player = widget->Child("Video")->Get<VideoPlayer>();
+    Step(30);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(player->IsPlaying());
+        Tap("Widget/Start");
+        EXPECT_TRUE(player->IsPlaying());
+        ASSERT_TRUE(StepUntil([&] { return !player->IsPlaying(); }));
+    }
+}
+
+}  // namespace
+}  // namespace pomari::lessons
