@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "shell/game_manager.h"
 #include "support/script_test.h"
 
 namespace pomari {
@@ -27,6 +28,7 @@ TEST_F(LevelScriptTest, TheExampleOfTheGuideCanBePlayed) {
     AddAsset("Sprites/apple.png", Bitmap(200, 200, kWhite).EncodePng());
     const std::string script = CodeBlock(guide, "csharp");
     CompileAndLoad(script.substr(script.find("namespace")));
+    shell::GameManager::EnsureExists();
     Scene::Load("scene_1");
     Step();
 
@@ -36,8 +38,8 @@ TEST_F(LevelScriptTest, TheExampleOfTheGuideCanBePlayed) {
         Tap(screen::Size() / 2.0f);
         EXPECT_EQ(SceneObject::Find("Count")->Get<Text>()->text, count);
     }
-    StepSeconds(1.1f);
-    EXPECT_FALSE(SceneObject::Find("Apple"));
+    StepSeconds(2.2f);
+    EXPECT_TRUE(SceneObject::Find("LevelEnd"));
 }
 
 TEST_F(LevelScriptTest, ThePointerReachesOnlyScriptsThatListenForIt) {

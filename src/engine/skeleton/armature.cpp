@@ -29,7 +29,7 @@ void AddPlacedQuad(Mesh& mesh, const Rect& box, const Rect& uv, const Pose::Plac
 }  // namespace
 
 void Armature::Describe(Type<Armature>& type) {
-    type.Field("skeleton", &Armature::firstSkeleton)
+    type.Property("skeleton", &Armature::Source, &Armature::SetSource)
         .Field("armature", &Armature::firstArmature)
         .Field("animation", &Armature::firstAnimation)
         .Field("playCount", &Armature::firstPlayCount)
@@ -51,6 +51,7 @@ void Armature::SetFigure(std::shared_ptr<Skeleton> source, const std::string& na
     if (index < 0) throw Error("{} has no armature \"{}\"", source->name, name);
     skeleton = std::move(source);
     firstSkeleton = nullptr;
+    firstArmature = name;
     figure = &skeleton->data->armatures[index];
     current = previous = {};
     playing = false;

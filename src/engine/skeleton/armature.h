@@ -72,6 +72,8 @@ private:
     void OnCreate() override { Figure(); }
     void OnFrame() override;
 
+    std::shared_ptr<Skeleton> Source() const { return firstSkeleton ? firstSkeleton : skeleton; }
+    void SetSource(std::shared_ptr<Skeleton> source) { firstSkeleton = std::move(source); }
     /// Applies the fields from the file on first use, which for an inactive object comes before `OnCreate`.
     const ArmatureData& Figure();
     const AnimationData* FindAnimation(const std::string& name);
