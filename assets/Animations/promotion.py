@@ -39,7 +39,7 @@ def island(app):
     rig = Rig(app.key, blend=0.25)
     rig.part("land", land, (-276, 0, 552, 276))
     add_standing(rig, "tree", "deciduous-tree", 170, -178, 58)
-    add_standing(rig, "landmark", app.landmark, 270, 10, 56)
+    add_standing(rig, "landmark", app.landmark, 255, 10, 56)
     add_standing(rig, "animal", app.animal, 130, 196, 84)
     wave = add_glyphs(rig, app, 124, ((-150, 120), (-36, 134), (78, 130)))
     rig.icon("toy", app.toy, 96, at=(196, -150))
@@ -61,7 +61,7 @@ def character(app):
     rig = Rig(app.key, blend=0.2)
     rig.part("disc", disc, (-218, -218, 436, 436))
     rig.part("rays", f'<g fill="var(--white)" opacity=".45">{rays}</g>', (-204, -204, 408, 408))
-    add_standing(rig, "animal", app.animal, 250, 0, 84)
+    add_standing(rig, "animal", app.animal, 270, 0, 108)
     rig.part("stage", stage, (-234, 116, 468, 118))
     wave = add_glyphs(rig, app, 120, ((-128, 164), (0, 164), (128, 164)))
     rig.icon("toy", app.toy, 100, at=(176, -120))
@@ -77,7 +77,7 @@ def character(app):
 
 def finger():
     """Its tip is at the origin, on the island. It shows the swipe, and then taps the trial button."""
-    button = dict(x=230, y=-250)
+    button = dict(x=40, y=-262)
     rig = Rig("finger").bone("arm")
     ring = '<circle r="60" fill="none" stroke="var(--white)" stroke-width="10"/>'
     rig.part("ring", ring, (-70, -70, 140, 140), parent="arm")

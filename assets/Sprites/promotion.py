@@ -16,8 +16,8 @@ def pill(width, height, color, label, sign=""):
         <rect x="6" y="6" width="{width - 12}" height="{height - 17}" rx="{radius}" fill="var(--{color}-dark)"/>
         <rect x="6" y="6" width="{width - 12}" height="{height - 24}" rx="{radius - 3}" fill="var(--{color})"/>
         <g transform="translate({height / 2 + 4} {height / 2 - 5})">{sign}</g>
-        <text x="{(width + height * 0.66) / 2}" y="{height * 0.57}" font-family="LXGW WenKai" font-weight="bold"
-              font-size="{height * 0.35}" text-anchor="middle" fill="var(--white)" stroke="var(--{color}-dark)"
+        <text x="{(width + height * 0.6) / 2}" y="{height * 0.57}" font-family="LXGW WenKai" font-weight="bold"
+              font-size="{height * 0.33}" text-anchor="middle" fill="var(--white)" stroke="var(--{color}-dark)"
               stroke-width="6" stroke-linejoin="round" paint-order="stroke">{label}</text>""",
     )
 
@@ -51,5 +51,5 @@ def build(out):
     picture(out, "phone", svg(96, 96, icon("mobile-phone-with-arrow", 48, 48, 96)))
     for app in APPS:
         picture(out, f"icon_{app.key}", app_icon(app))
-        picture(out, f"title_{app.key}", svg(320, 100, shapes.lettering(app.title, 72, app.color, 160, 74, weight=0.05)))
+        picture(out, f"title_{app.key}", svg(320, 100, shapes.lettering(app.title, 72, app.color, 160, 74, weight=0.025)))
         picture(out, f"points_{app.key}", points(app))

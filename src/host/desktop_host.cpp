@@ -23,7 +23,9 @@ std::string DesktopHost::Call(const std::string& method, const std::vector<std::
     } else if (method == "activityUtilsInvoke" && arguments.at(0) == "goToScore") {
         ShowApp(arguments.at(1), arguments.at(2));
     } else if (method == "WXLaunchMiniProgram") {
-        panel.Show({.title = "微信小程序", .text = "在手机上，这里会打开小程序：", .subject = arguments.at(0) + " " + arguments.at(1)});
+        panel.Show({.title = "微信小程序",
+                    .text = "在手机上，这里会打开小程序：",
+                    .subject = arguments.at(0) + " " + arguments.at(1)});
     } else if (method == "showCustomerService") {
         panel.Show({.title = "联系客服",
                     .text = "在手机上，这里会打开客服页面。",
@@ -49,7 +51,10 @@ void DesktopHost::ShowApp(const std::string& package, const std::string& address
     if (IsInstalled(package)) {
         panel.Show({.title = "打开应用", .text = "在手机上，这里会打开应用：", .subject = package});
     } else {
-        panel.Show({.title = "应用市场", .text = "请爸爸妈妈来下载这个应用：", .subject = package + "\n" + address, .address = address});
+        panel.Show({.title = "应用市场",
+                    .text = "请爸爸妈妈来下载这个应用：",
+                    .subject = package + "\n" + address,
+                    .address = address});
     }
 }
 

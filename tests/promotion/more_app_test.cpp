@@ -22,7 +22,9 @@ protected:
 
     static bool Shows(std::string_view path) { return bool(SceneObject::Find(path)); }
     static float Marker() { return SceneObject::Find("progressPoint")->LocalPosition().x; }
-    static std::string Playing(std::string_view path) { return SceneObject::Find(path)->Get<Armature>()->AnimationName(); }
+    static std::string Playing(std::string_view path) {
+        return SceneObject::Find(path)->Get<Armature>()->AnimationName();
+    }
     bool HintComes() {
         return StepUntil([] { return Shows("finger"); }, 12);
     }

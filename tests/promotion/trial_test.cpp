@@ -83,11 +83,13 @@ TEST_F(TrialTest, ASwipeBringsTheNextItemToTheMiddleAndATapOpensItsAppOrItsPage)
 
 TEST_F(TrialTest, EverySubjectHasAPageWhoseButtonOpensAnInstalledApp) {
     AppListService::getInstance().SetAppInstall(Spell, true);
-    for (const auto& [subject, page] : {std::pair{Spell, "SpellScroll"}, {Velmora, "VelmoraScroll"}, {AppRecommendType{9}, "ChineseScroll"}}) {
+    for (const auto& [subject, page] :
+         {std::pair{Spell, "SpellScroll"}, {Velmora, "VelmoraScroll"}, {AppRecommendType{9}, "ChineseScroll"}}) {
         AppRecommendHelper::Choose(subject);
         Open("AppRecommendDetails");
         EXPECT_TRUE(Shows(page));
-        EXPECT_EQ(SceneObject::Find("btnDownload")->Get<Image>()->sprite->name, subject == Spell ? "Sprites/20004" : "Sprites/20002");
+        EXPECT_EQ(SceneObject::Find("btnDownload")->Get<Image>()->sprite->name,
+                  subject == Spell ? "Sprites/20004" : "Sprites/20002");
     }
 }
 

@@ -72,11 +72,12 @@ void AppLevelDownload::ClickBack() {
 }
 
 void AppLevelDownload::OnStatus(int /*id*/, packages::BatchItemType step, packages::BatchItemStatus status) {
-    if (step == packages::BatchItemType::Download && status == packages::BatchItemStatus::Begin) textProgress->text.clear();
+    if (step == packages::BatchItemType::Download && status == packages::BatchItemStatus::Begin)
+        textProgress->text.clear();
 }
 
-void AppLevelDownload::OnProgress(const std::string& module, int itemId, const std::string& /*identify*/, float progress,
-                                  int64_t bytes, int64_t total) {
+void AppLevelDownload::OnProgress(const std::string& module, int itemId, const std::string& /*identify*/,
+                                  float progress, int64_t bytes, int64_t total) {
     if (module != RecommendResService::getInstance().ModuleName || itemId != levelId) return;
     imgProgress->fillAmount = progress;
     textProgress->text = Format("下载：{:.1f}/{:.1f}MB", bytes / kMegabyte, total / kMegabyte);
