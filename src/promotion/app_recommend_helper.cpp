@@ -1,9 +1,19 @@
 #include "promotion/app_recommend_helper.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/host.h"
 #include "promotion/app_list_service.h"
 
 namespace pomari::promotion {
+
+void AppRecommendHelper::Choose(AppRecommendType subject) {
+    appType = subject;
+    LevelId = TrialLevelId(subject);
+}
+
+void AppRecommendHelper::LoadFirstScene() {
+    log::Error("There is no lesson driver for subject {}", static_cast<int>(appType));
+}
 
 void AppRecommendHelper::InitAppInstallStatus() {
     using enum AppRecommendType;
