@@ -48,9 +48,9 @@ void ChineseOverBehaviour::OnStart() {
         const auto wrong = ChineseSceneHelper::dicWrong.find(number);
         const bool isWrong = wrong != ChineseSceneHelper::dicWrong.end() && wrong->second >= kWrongAnswersForMark;
         const char* mark = isWrong ? "Sprites/Level/levelover_wrong" : "Sprites/Level/levelover_right";
-        armatureAnim->ReplaceDisplay(Format("a{}", number), LoadAsset<Sprite>(mark));
+        armatureAnim->ReplaceDisplay(Format("a{}", number), resources::Load<Sprite>(mark));
     }
-    armatureAnim->ReplaceDisplay("k", LoadAsset<Sprite>(Format("Sprites/LessonID/{}", kFirstTitle + levelId)));
+    armatureAnim->ReplaceDisplay("k", resources::Load<Sprite>(Format("Sprites/LessonID/{}", kFirstTitle + levelId)));
     armatureAnim->Play(kOpening);
     AudioHelper::PlayAudio(audioDub, "Level/levelover_dub1", {this, [this] {
                                                                   playDubComplete = true;

@@ -66,9 +66,7 @@ void LevelBanner::SetStatus(LevelBannerStatus status) {
             SetNextArrow(true);
             ShowStep(status);
             break;
-        case CompleteLesson:
-            SetCardLook(ChineseService::kCharacterCount, spriteActiveCard, kBlack);
-            break;
+        case CompleteLesson: SetCardLook(ChineseService::kCharacterCount, spriteActiveCard, kBlack); break;
         case Game:
             statusLesson->SetActive(false);
             SetNextArrow(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "lessons/chinese/level_spell.h"
 #include "lessons/chinese/level_word.h"
 #include "lessons/panels/pause_strip.h"

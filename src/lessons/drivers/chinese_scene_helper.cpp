@@ -21,7 +21,7 @@ using loading::LoadingType;
 using packages::PathHelper;
 using packages::RecommendResService;
 
-const Registration<ChineseSceneHelper, Object> kRegistration("ChineseSceneHelper");
+const Registration<ChineseSceneHelper> kRegistration("ChineseSceneHelper");
 
 constexpr const char* kOpeningVideo = "open.mp4";
 constexpr const char* kClosingVideo = "end.mp4";
@@ -45,6 +45,13 @@ TrialLesson::SceneItem NewItem(const std::string& sceneName, LoadingType cover) 
     return item;
 }
 
+/// The maps of scripts have texts for keys.
+std::map<std::string, int> WrongAnswersForScripts() {
+    std::map<std::string, int> counts;
+    for (const auto& [character, count] : ChineseSceneHelper::dicWrong) counts[std::to_string(character)] = count;
+    return counts;
+}
+
 bool IsAfterOpeningVideo() {
     const auto item = std::dynamic_pointer_cast<loading::LoadVideoSceneCtrl>(LoadingCtrl::getInstance().GetCurrent());
     return item && !item->VideoNameList.empty() && item->VideoNameList.front() != kOpeningVideo;
@@ -59,7 +66,7 @@ void ChineseSceneHelper::Describe(Type<ChineseSceneHelper>& type) {
     type.Variable("KpCount", &KpCount)
         .Variable("levelName", &levelName)
         .Variable("levelBannerScript", &levelBannerScript)
-        .Variable("dicWrong", &dicWrong)
+        .StaticProperty("dicWrong", &WrongAnswersForScripts)
         .Variable("dicGold", &dicGold)
         .Variable("haveSkin", &haveSkin)
         .Variable("ChineseIndex", &ChineseIndex)
@@ -148,7 +155,7 @@ void ChineseSceneHelper::LoadWriteScene() {
     item->ScenePath = bundles + item->SceneName;
     item->AssetPath = bundles + "writeresources";
     item->clearMainResources = true;
-    files::Exists(item->ScenePath) ? TrialLesson::Load(item) : LoadPractiseScene();
+    files::IsFile(item->ScenePath) ? TrialLesson::Load(item) : LoadPractiseScene();
 }
 
 void ChineseSceneHelper::LoadPractiseScene() {
@@ -161,7 +168,7 @@ void ChineseSceneHelper::LoadPractiseScene() {
     if (!sceneName.empty()) item->ScenePath = PathHelper::Inside(bundles, sceneName);
     item->AssetPath = bundles + "practiseresources";
     item->AssemblyPath = module.GetPractiseDllFilePath(LevelId);
-    LevelId == kFirstLevelId || files::Exists(item->ScenePath) ? TrialLesson::Load(item) : LeavePractise();
+    LevelId == kFirstLevelId || files::IsFile(item->ScenePath) ? TrialLesson::Load(item) : LeavePractise();
 }
 
 void ChineseSceneHelper::LeavePractise() {

@@ -11,6 +11,7 @@
 #include "lessons/chinese/lesson_files.h"
 #include "lessons/drivers/chinese_scene_helper.h"
 #include "loading/caches/zuv_factory.h"
+#include "loading/items/base_load_ctrl.h"
 #include "loading/loading_ctrl.h"
 #include "packages/path_helper.h"
 #include "shell/game_manager.h"

@@ -20,7 +20,8 @@ public:
     /// Empty when the file cannot be read.
     static std::string LoadFile(const std::string& filePath);
 
-    /// Starts the next turn, if there is one. With `isIips` it begins with the voice `tipstr`, as the first always does.
+    /// Starts the next turn, if there is one. With `isIips` it begins with the voice `tipstr`, as the first always
+    /// does.
     void ShowKp(int wrong, bool isIips, const std::string& tipstr);
     void ShowKp(int wrong);
     /// Ends the turn unanswered. `isSkip` also passes over the rest of its group.
@@ -44,7 +45,8 @@ private:
 
     Routine ShowGameCard();
     Routine CreateTips();
-    Handle<Armature> Build(const std::string& armature, const std::string& dataName, const std::string& name, int order);
+    Handle<Armature> Build(const std::string& armature, const std::string& dataName, const std::string& name,
+                           int order);
     void HideTips();
     void GiveUp();
 

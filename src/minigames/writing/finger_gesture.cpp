@@ -1,5 +1,6 @@
 #include "minigames/writing/finger_gesture.h"
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"

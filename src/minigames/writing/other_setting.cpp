@@ -52,8 +52,7 @@ void OtherSetting::OnStart() {
 
 void OtherSetting::AddListeners() {
     switch (animType) {
-        case EatFoodAndChangeColor:
-            break;
+        case EatFoodAndChangeColor: break;
         case EatChip:
             EffectOn("touch", 1);
             CompleteAfter("touch (1)");
@@ -110,8 +109,7 @@ void OtherSetting::CompleteAfter(const std::string& state) {
 void OtherSetting::PlayAnim(int step) {
     const bool isLast = step >= DB->Count() - 1;
     switch (animType) {
-        case EatFoodAndChangeColor:
-            return EatFood(step, isLast);
+        case EatFoodAndChangeColor: return EatFood(step, isLast);
         case EatChip:
             if (isLast) animator->SetBool(kStillHungry, false);
             PlayEffect(0);

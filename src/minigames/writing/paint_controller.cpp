@@ -86,7 +86,11 @@ void PaintController::Release() {
     areaCache->GetPolygonCollider2D(step)->SetEnabled(false);
     log::Info("trunNext: {}", trunNext);
     log::Info("inside: {}", inside);
-    trunNext&& inside ? UpdateStatus(0) : Wipe();
+    if (trunNext && inside) {
+        UpdateStatus(0);
+    } else {
+        Wipe();
+    }
     isHit = inside = trunNext = false;
     StartMarker().SetEnabled(true);
 }
