@@ -10,8 +10,8 @@ namespace Games {
         public string answer;
     }
 
-    /// Plays the children of "Rounds" one after another, with a star for each, and then goes on to the next scene or
-    /// ends the level. A card's tag is its word, and "Audio/WORD.ogg" says it.
+    /// Plays the children of "Rounds" one after another, with a star for each, and then goes on as its level or
+    /// lesson does. A card's tag is its word, and "Audio/WORD.ogg" says it.
     public abstract class Game : LevelScript {
         const float PraiseSeconds = 2.2f;
         static readonly TweenOptions Spring = new TweenOptions { time = 0.45f, ease = EaseType.easeOutBack };
@@ -38,9 +38,17 @@ namespace Games {
                 round = rounds[index];
                 yield return PlayRound(Child("Rounds").ChildAt(index), GetObjectParam<SceneObject>("stars").ChildAt(index));
             }
-            string next = GetStringParam("next");
-            if (next == "") LevelSceneHelper.Complete();
-            else LevelSceneHelper.LoadScene(next, true);
+            GoOn(GetStringParam("ending"), GetStringParam("next"));
+        }
+
+        static void GoOn(string ending, string next) {
+            switch (ending) {
+                case "practise": ChineseSceneHelper.CompletePractise(); break;
+                default:
+                    if (next == "") LevelSceneHelper.Complete();
+                    else LevelSceneHelper.LoadScene(next, true);
+                    break;
+            }
         }
 
         IEnumerator PlayRound(SceneObject cards, SceneObject star) {

@@ -1,7 +1,6 @@
 """The forty sample levels. A level's game id is 100 times its subject, plus its place."""
 
-from assetbuild import games, shapes
-from assetbuild.pictures import svg
+from assetbuild import games
 from assetbuild.subjects import SUBJECTS
 from assetbuild.words import character, count, english, minus, pinyin, plus, shape, up_to_ten
 
@@ -81,39 +80,13 @@ LEVELS = {
     ],
 }
 
-# Sky, ground, and what stands on the left and right of a wide display.
-BACKDROPS = {
-    1: ("#BDEEF7", "#A5E3AC", "deciduous-tree", "evergreen-tree", "mushroom"),
-    2: ("#BFE5FD", "#B2E388", "house-with-garden", "castle", "tulip"),
-    3: ("#FFDDB0", "#F9DCA2", "tanabata-tree", "deciduous-tree", "cherry-blossom"),
-    4: ("#8D76D6", "#CDB9F5", "rocket", "telescope", "star"),
-}
-
-
-def backdrop(category):
-    sky, ground, left, right, small = BACKDROPS[category]
-    dots = "".join(
-        f'<circle cx="{x}" cy="{60 + x * 37 % 300}" r="{14 + x % 5 * 7}" fill="var(--white)" opacity=".22"/>'
-        for x in range(43, 1700, 113)
-    )
-    plants = "".join(shapes.icon(small, 46, x, 690 - x % 40) for x in (120, 290, 1370, 1560))
-    return svg(
-        1700,
-        720,
-        f"""<linearGradient id="sky" x2="0" y2="1"><stop stop-color="{sky}"/><stop offset=".8" stop-color="var(--cream)"/></linearGradient>
-        <rect width="1700" height="720" fill="url(#sky)"/>{dots}
-        <path d="M0 470Q300 380 700 480T1700 430V720H0Z" fill="{ground}" opacity=".55"/>
-        {shapes.icon(left, 230, 210, 550)}{shapes.icon(right, 230, 1480, 560)}
-        <path d="M0 530Q850 500 1700 545V720H0Z" fill="{ground}"/>{plants}""",
-    )
-
 
 def build(out):
     records = []
     for subject in SUBJECTS:
         for place, (title, kind, words) in enumerate(LEVELS[subject.category], 1):
             game_id = subject.category * 100 + place
-            package = games.Package(out / str(game_id), words, subject.color, backdrop(subject.category), game_id)
+            package = games.Package(out / str(game_id), words, subject.color, games.backdrop(subject.category), game_id)
             if kind == PICK:
                 package.listen_and_pick("scene_1", max(len(words), 4))
             elif kind == DRAG:

@@ -18,6 +18,24 @@ std::string DesktopHost::Call(const std::string& method, const std::vector<std::
         log::Info("{}", arguments.at(0));
     } else if (method == "IsAppInstalled") {
         Send(arguments.at(0), "BackIsInstallation", Format("{:d}&{}", IsInstalled(arguments.at(1)), arguments.at(2)));
+    } else if (method == "GoToScore") {
+        ShowApp(arguments.at(0), arguments.at(1));
+    } else if (method == "activityUtilsInvoke" && arguments.at(0) == "goToScore") {
+        ShowApp(arguments.at(1), arguments.at(2));
+    } else if (method == "WXLaunchMiniProgram") {
+        panel.Show({.title = "微信小程序",
+                    .text = "在手机上，这里会打开小程序：",
+                    .subject = arguments.at(0) + " " + arguments.at(1)});
+    } else if (method == "showCustomerService") {
+        panel.Show({.title = "联系客服",
+                    .text = "在手机上，这里会打开客服页面。",
+                    .onClose = Unowned{[receiver = arguments.at(0)] { Send(receiver, "CloseKefuService", ""); }}});
+    } else if (method == "ShowX5Webview") {
+        panel.Show({.title = "网页",
+                    .text = "请爸爸妈妈看看这个网页：",
+                    .subject = arguments.at(0),
+                    .address = arguments.at(0),
+                    .onClose = [] { Send("GiftCtl", "GoBack", ""); }});
     } else {
         throw Error("The host has no method {}", method);
     }
@@ -27,6 +45,17 @@ std::string DesktopHost::Call(const std::string& method, const std::vector<std::
 int DesktopHost::ReadField(const std::string& name) {
     if (name != "category_id") throw Error("The host has no field {}", name);
     return configuration.categoryId;
+}
+
+void DesktopHost::ShowApp(const std::string& package, const std::string& address) {
+    if (IsInstalled(package)) {
+        panel.Show({.title = "打开应用", .text = "在手机上，这里会打开应用：", .subject = package});
+    } else {
+        panel.Show({.title = "应用市场",
+                    .text = "请爸爸妈妈来下载这个应用：",
+                    .subject = package + "\n" + address,
+                    .address = address});
+    }
 }
 
 bool DesktopHost::IsInstalled(const std::string& package) const {

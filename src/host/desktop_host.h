@@ -2,6 +2,7 @@
 
 #include "engine/platform/host.h"
 #include "host/configuration.h"
+#include "host/host_panel.h"
 
 namespace pomari::host {
 
@@ -15,9 +16,11 @@ public:
     int ReadField(const std::string& name) override;
 
 private:
+    void ShowApp(const std::string& package, const std::string& address);
     bool IsInstalled(const std::string& package) const;
 
     Configuration configuration;
+    HostPanel panel;
 };
 
 }  // namespace pomari::host

@@ -17,7 +17,11 @@ void RecommendResService::RequestResList() {
 }
 
 void RecommendResService::OnList(bool ok, const std::string& /*message*/, const std::vector<RecommendResInfo>& list) {
-    if (!ok || !UpdateList(list)) return;
+    if (ok) AcceptList(list);
+}
+
+void RecommendResService::AcceptList(const std::vector<RecommendResInfo>& list) {
+    if (!UpdateList(list)) return;
     CommonCacheTimeService& stamps = CommonCacheTimeService::getInstance();
     stamps.CacheTime().LocalAppRecommendPackage = stamps.CacheTime().AppRecommendPackage;
     stamps.SaveConfig();

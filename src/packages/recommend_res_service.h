@@ -15,6 +15,8 @@ public:
     }
     /// Fetches the list unless the stamps say that it is fresh. A failure changes nothing.
     void RequestResList();
+    /// Merges a fetched list in, and stamps it as fresh once it is saved.
+    void AcceptList(const std::vector<RecommendResInfo>& list);
     /// Adds to the count of running downloads, and gives the sum.
     int SetDownloadCount(int count) { return downloadCount += count; }
 

@@ -33,6 +33,8 @@ using server::JsonHelper;
 
 AppListService::AppListService() : configPath(packages::PathHelper::GetConfigPath() + APP_LIST_CONFIG_NAME) {}
 
+std::string AppListService::GetAppId(AppRecommendType subject) { return AppOf(subject).appId; }
+
 void AppListService::RequestList() {
     const auto& stamps = CommonCacheTimeService::getInstance().CacheTime();
     if (!GetList().empty() && stamps.LocalAppList != 0 && stamps.LocalAppList >= stamps.AppList) return;

@@ -17,6 +17,9 @@ public:
 
     AppListService();
 
+    /// What the list calls the subject's app; empty for an unknown subject.
+    static std::string GetAppId(AppRecommendType subject);
+
     /// Fetches the list unless the copy is fresh. A failure changes nothing.
     void RequestList();
     /// Empty when there is no list, or only a damaged one.

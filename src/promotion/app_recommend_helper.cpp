@@ -1,9 +1,33 @@
 #include "promotion/app_recommend_helper.h"
 
 #include "engine/platform/host.h"
+#include "lessons/drivers/chinese_scene_helper.h"
+#include "lessons/drivers/english_scene_helper.h"
+#include "lessons/drivers/math_scene_helper.h"
+#include "lessons/drivers/spell_scene_helper.h"
 #include "promotion/app_list_service.h"
 
 namespace pomari::promotion {
+
+void AppRecommendHelper::Choose(AppRecommendType subject) {
+    appType = subject;
+    LevelId = TrialLevelId(subject);
+    switch (subject) {
+        case AppRecommendType::English: lessons::EnglishSceneHelper::LevelId = LevelId; break;
+        case AppRecommendType::Math: lessons::MathSceneHelper::LevelId = LevelId; break;
+        case AppRecommendType::Chinese: lessons::ChineseSceneHelper::LevelId = LevelId; break;
+        default: lessons::SpellSceneHelper::LevelId = LevelId; break;
+    }
+}
+
+void AppRecommendHelper::LoadFirstScene() {
+    switch (appType) {
+        case AppRecommendType::English: return lessons::EnglishSceneHelper::LoadCardScene();
+        case AppRecommendType::Math: return lessons::MathSceneHelper::LoadFirstScene("1和许多");
+        case AppRecommendType::Chinese: return lessons::ChineseSceneHelper::LoadFirstScene();
+        default: return lessons::SpellSceneHelper::LoadFirstScene();
+    }
+}
 
 void AppRecommendHelper::InitAppInstallStatus() {
     using enum AppRecommendType;

@@ -9,6 +9,11 @@ namespace pomari::promotion {
 /// The state that the recommendation screens hand on, and their questions to the host.
 class AppRecommendHelper {
 public:
+    /// Makes a subject the one that is being recommended.
+    static void Choose(AppRecommendType subject);
+    /// Starts the trial lesson of `appType`, whose package must be unpacked.
+    static void LoadFirstScene();
+
     /// Asks the host about every app of the family. The answers go to the `GameManager`.
     static void InitAppInstallStatus();
     /// The answer goes to `BackIsInstallation` of the named scene object.

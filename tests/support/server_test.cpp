@@ -67,7 +67,11 @@ void ServerTest::Run(Routine routine) {
 }
 
 void ServerTest::Settle() {
-    EXPECT_TRUE(StepUntil([] { return !Activity::Any(); }));
+    // A reply that came within the frame of its request reaches its routine in the next one.
+    do {
+        ASSERT_TRUE(StepUntil([] { return !Activity::Any(); }));
+        Step();
+    } while (Activity::Any());
 }
 
 }  // namespace pomari::test

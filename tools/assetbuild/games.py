@@ -20,8 +20,34 @@ LINES = {
 }
 EFFECTS = {"success": music.SUCCESS, "try_again": music.TRY_AGAIN, "chime": music.CHIME}
 
+# Sky, ground, and what stands on the left and right of a wide display.
+BACKDROPS = {
+    1: ("#BDEEF7", "#A5E3AC", "deciduous-tree", "evergreen-tree", "mushroom"),
+    2: ("#BFE5FD", "#B2E388", "house-with-garden", "castle", "tulip"),
+    3: ("#FFDDB0", "#F9DCA2", "tanabata-tree", "deciduous-tree", "cherry-blossom"),
+    4: ("#8D76D6", "#CDB9F5", "rocket", "telescope", "star"),
+}
 
-def _card(width, height, color, art):
+
+def backdrop(category):
+    sky, ground, left, right, small = BACKDROPS[category]
+    dots = "".join(
+        f'<circle cx="{x}" cy="{60 + x * 37 % 300}" r="{14 + x % 5 * 7}" fill="var(--white)" opacity=".22"/>'
+        for x in range(43, 1700, 113)
+    )
+    plants = "".join(shapes.icon(small, 46, x, 690 - x % 40) for x in (120, 290, 1370, 1560))
+    return svg(
+        1700,
+        720,
+        f"""<linearGradient id="sky" x2="0" y2="1"><stop stop-color="{sky}"/><stop offset=".8" stop-color="var(--cream)"/></linearGradient>
+        <rect width="1700" height="720" fill="url(#sky)"/>{dots}
+        <path d="M0 470Q300 380 700 480T1700 430V720H0Z" fill="{ground}" opacity=".55"/>
+        {shapes.icon(left, 230, 210, 550)}{shapes.icon(right, 230, 1480, 560)}
+        <path d="M0 530Q850 500 1700 545V720H0Z" fill="{ground}"/>{plants}""",
+    )
+
+
+def card(width, height, color, art):
     return svg(
         width,
         height,
@@ -40,6 +66,12 @@ def _sprite(name, sprite, x, y, order, **more):
     return {"name": name, "position": [x, y], "components": components, **more}
 
 
+def stage(color):
+    """A scene's camera, and its picture "Sprites/backdrop"."""
+    camera = {"name": "Main Camera", "position": [0, 0, -10], "components": {"Camera": {"background": f"var(--{color}-light)"}}}
+    return [camera, _sprite("Backdrop", "backdrop", 0, 0, -1)]
+
+
 def _box(width, height):
     return {"BoxCollider2D": {"size": [width, height], "isTrigger": True}}
 
@@ -49,11 +81,15 @@ def _tick(x, y):
 
 
 class Package:
-    """The folder of one package: its scripts, its resource bundle, and the scenes that are added to it."""
+    """The folder of one package: its scripts, its resource bundle, and the scenes that are added to it.
 
-    def __init__(self, out, words, color, backdrop, seed):
-        self._out, self._words, self._color = out, words, color
-        self._resources = out / "resource_android/levelresources/Assets/Resources"
+    `ending` is one of those that Game.cs knows. A lesson's scenes leave the top of the screen to its strip.
+    """
+
+    def __init__(self, out, words, color, scenery, seed, ending="level", bundle="levelresources"):
+        self._out, self._words, self._color, self._ending = out, words, color, ending
+        self._resources = out / f"resource_android/{bundle}/Assets/Resources"
+        self._pictures = set()
         self._dice = random.Random(seed)
         for script in sorted(SCRIPTS.glob("*.cs")):
             (out / "dll").write(script.name, script.read_bytes())
@@ -68,22 +104,24 @@ class Package:
             if word.question:
                 word.question[0](audio, f"ask_{word.key}", word.question[1])
 
-        self._picture("backdrop", backdrop)
+        self._picture("backdrop", scenery)
         self._picture("tick", shapes.round_button("leaf", "check", 76))
         self._picture("star", svg(64, 64, pictures.icon("star", 32, 32, 62)))
         self._picture("again", shapes.round_button("sky", "listen"))
 
     def _picture(self, name, source):
-        picture(self._resources / "Sprites", name, source)
+        if name not in self._pictures:
+            self._pictures.add(name)
+            picture(self._resources / "Sprites", name, source)
 
-    def listen_and_pick(self, scene, rounds, then=""):
+    def listen_and_pick(self, scene, rounds, then="", asked=None):
         for word in self._words:
-            self._picture(f"sign_{word.key}", _card(220, 230, self._color, _at(110, 110, word.sign)))
+            self._picture(f"sign_{word.key}", card(220, 230, self._color, _at(110, 110, word.sign)))
             if word.shows_meaning:
-                self._picture(f"meaning_{word.key}", _card(270, 260, "sun", _at(135, 125, word.meaning, 1.15)))
+                self._picture(f"meaning_{word.key}", card(270, 260, "sun", _at(135, 125, word.meaning, 1.15)))
 
         # Every word is asked for before any comes again.
-        order = self._dice.sample(self._words, len(self._words))
+        order = asked or self._dice.sample(self._words, len(self._words))
         tables, plans = [], []
         for index in range(rounds):
             answer = order[index % len(order)]
@@ -100,18 +138,18 @@ class Package:
             plans.append({"question": [f"ask_{answer.key}"] if answer.question else ["find", answer.key], "answer": answer.key})
         self._write(scene, "Games.ListenAndPick", tables, plans, then)
 
-    def drag_to_place(self, scene, rounds, then=""):
+    def drag_to_place(self, scene, rounds, then="", first=0):
         slot = """<rect x="-72" y="-72" width="144" height="140" rx="28" fill="var(--cream)" stroke="var(--sand-dark)"
                   stroke-width="4" stroke-dasharray="12 9"/>"""
         for word in self._words:
             hint = f'<g opacity=".25" transform="scale(.66)">{word.hint}</g>'
-            self._picture(f"piece_{word.key}", _card(156, 162, self._color, _at(78, 76, word.sign, 0.66)))
-            self._picture(f"place_{word.key}", _card(224, 390, "sun", _at(112, 110, word.meaning, 0.95) + _at(112, 290, slot + hint)))
+            self._picture(f"piece_{word.key}", card(156, 162, self._color, _at(78, 76, word.sign, 0.66)))
+            self._picture(f"place_{word.key}", card(224, 390, "sun", _at(112, 110, word.meaning, 0.95) + _at(112, 290, slot + hint)))
         self._picture("hand", svg(200, 240, pictures.icon("backhand-index-pointing-up", 112, 176, 128)))
 
         tables = []
         for index in range(rounds):
-            words = [self._words[(index * CHOICES + step) % len(self._words)] for step in range(CHOICES)]
+            words = [self._words[(first + index * CHOICES + step) % len(self._words)] for step in range(CHOICES)]
             self._dice.shuffle(words)
             # Turned round by one or two, so that no piece starts below its own place.
             turn = self._dice.randint(1, CHOICES - 1)
@@ -134,10 +172,11 @@ class Package:
 
     def _write(self, scene, script, tables, plans, then, components=None, children=()):
         star = {"sprite": "Sprites/star"}
+        side, place, step = ("top", [60, -46], (72, 0)) if self._ending == "level" else ("right", [-34, 0], (0, -72))
         stars = [
             {
                 "name": f"Star{index + 1}",
-                "position": [(index - (len(tables) - 1) / 2) * 72, 0],
+                "position": [(index - (len(tables) - 1) / 2) * distance for distance in step],
                 "components": {"Image": {**star, "color": "var(--night)44"}},
                 "children": [{"name": "Lit", "active": False, "components": {"Image": star}}],
             }
@@ -149,7 +188,11 @@ class Package:
         }
         proxy = {
             "scriptName": script,
-            "valueParams": [{"name": "rounds", "value": json.dumps(plans)}, {"name": "next", "value": then}],
+            "valueParams": [
+                {"name": "rounds", "value": json.dumps(plans)},
+                {"name": "ending", "value": self._ending},
+                {"name": "next", "value": then},
+            ],
             "objectParams": [
                 {"name": "mascot", "value": "Mascot:Armature"},
                 {"name": "again", "value": "Controls/btnAgain:Button"},
@@ -159,13 +202,12 @@ class Package:
         rounds = [{"name": f"Round{number}", "active": False, "children": cards} for number, cards in enumerate(tables, 1)]
         mascot = {"skeleton": "Animations/mascot", "animation": "idle", "playCount": 0, "sortingOrder": 1}
         objects = [
-            {"name": "Main Camera", "position": [0, 0, -10], "components": {"Camera": {"background": f"var(--{self._color}-light)"}}},
-            _sprite("Backdrop", "backdrop", 0, 0, -1),
+            *stage(self._color),
             {"name": "Mascot", "position": [-3.85, -3.2], "scale": 0.55, "components": {"Armature": mascot, "AudioSource": {}}},
             {
                 "name": "Controls",
                 "components": {"Canvas": {"mode": "camera", "sortingOrder": 10}},
-                "children": [{"name": "Stars", "anchor": "top", "position": [60, -46], "children": stars}, again],
+                "children": [{"name": "Stars", "anchor": side, "position": place, "children": stars}, again],
             },
             {
                 "name": "Game",

@@ -1,4 +1,4 @@
-"""Speech, as OGG files. See docs/sounds.md."""
+"""Speech, as OGG files or with `kind="mp3"` as MP3. See docs/sounds.md."""
 
 from pathlib import Path
 
@@ -16,7 +16,8 @@ SPEAKERS = ("5.ogg", "3.ogg")
 
 def _encode_speech(target, wav):
     effects = [*TRIM, "rate", RATE, "norm", "-3", "pad", "0.05", "0.12"]
-    run("sox", "-R", "-V1", "-v", "0.7", "-t", "wav", "-", "-C", "2", target, *effects, stdin=wav)
+    quality = "64" if target.suffix == ".mp3" else "2"
+    run("sox", "-R", "-V1", "-v", "0.7", "-t", "wav", "-", "-C", quality, target, *effects, stdin=wav)
 
 
 def _speak_mandarin(target, pinyin):
@@ -24,16 +25,16 @@ def _speak_mandarin(target, pinyin):
     _encode_speech(target, run("espeak-ng", *voice, "--stdout", stdin=pinyin.encode()))
 
 
-def mandarin(out, name, pinyin):
+def mandarin(out, name, pinyin, kind="ogg"):
     """Makes NAME.ogg from numbered pinyin, such as "ni3 hao3"; 5 is the neutral tone."""
-    out.make(f"{name}.ogg", _speak_mandarin, pinyin)
+    out.make(f"{name}.{kind}", _speak_mandarin, pinyin)
 
 
 def _copy_recording(target, source):
     _encode_speech(target, run("sox", "-V1", source, "-t", "wav", "-", "channels", "1"))
 
 
-def syllable(out, name, pinyin):
+def syllable(out, name, pinyin, kind="ogg"):
     """Makes NAME.ogg from a person's recording of one syllable, such as "ma3" or "lv4".
 
     The few that nobody recorded are synthesised.
@@ -41,9 +42,9 @@ def syllable(out, name, pinyin):
     folder = RECORDINGS / (to_zhuyin(pinyin[:-1]) + TONE_MARKS[pinyin[-1]])
     recording = next((folder / speaker for speaker in SPEAKERS if (folder / speaker).exists()), None)
     if recording:
-        out.make(f"{name}.ogg", _copy_recording, str(recording))
+        out.make(f"{name}.{kind}", _copy_recording, str(recording))
     else:
-        mandarin(out, name, pinyin)
+        mandarin(out, name, pinyin, kind)
 
 
 def _speak_english(target, text):

@@ -22,6 +22,7 @@ class Prop(NamedTuple):
     size: tuple
     x: float
     y: float
+    after: float = None  # if given, it does not drop, but is there from this many seconds into the beat
 
 
 class Beat(NamedTuple):
@@ -149,6 +150,8 @@ def _make_video(target, stills, beats):
                 age = f"(t-{start + index * STAGGER:.2f})"
                 fall = f"-170*exp(-5*{age})*abs(cos(9*{age}))+5*sin(3*t+{index})"
                 x, y = BOARD[0] + prop.x - prop.size[0] / 2, BOARD[1] + prop.y - prop.size[1] / 2
+                if prop.after is not None:
+                    age, fall = f"(t-{start + prop.after:.2f})", ""
                 film.show(folder / f"{number}_{index}.png", x, f"{y}{fall}", f"gte({age},0)*{stays}")
 
         speaks, blinks = f"({'+'.join(speech)})*lt(mod(t,0.28),0.16)", "gt(mod(t,2.7),2.55)"

@@ -12,7 +12,7 @@ inline Vec2 Size() { return {Width(), Height()}; }
 /// Screen pixels per design pixel.
 inline float DesignScale() { return static_cast<float>(Height()) / kDesignHeight; }
 
-enum class Orientation { Any, LandscapeLeft, EitherLandscape };
+enum class Orientation { Any, LandscapeLeft, EitherLandscape, Portrait };
 /// How the app wishes the device to be held. A desktop window never turns.
 inline Orientation orientation = Orientation::Any;
 

@@ -91,8 +91,7 @@ void MathSceneHelper::FinishLesson() {
 }
 
 void MathSceneHelper::ShowGoldCollector(int gold_count, int anim, Action sender, bool lastScene, bool showCanvas) {
-    int& largest = dicGold.try_emplace(Scene::Name(), gold_count).first->second;
-    largest = std::max(largest, gold_count);
+    TrialLesson::NoteGold(dicGold, gold_count);
     ShowGoldReward(gold_count, anim, std::move(sender), lastScene, showCanvas);
 }
 

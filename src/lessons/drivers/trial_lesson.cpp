@@ -35,6 +35,7 @@ bool BelongsToOverlay(Handle<SceneObject> object) {
 }  // namespace
 
 void TrialLesson::EnterVideo(const std::vector<std::string>& videoNameList, bool immediately) const {
+    if (waitsForLoad && LoadingCtrl::getInstance().IsLoading) return;
     const auto item = std::make_shared<loading::LoadVideoSceneCtrl>();
     Equip(*item, *this);
     for (const std::string& name : videoNameList) {
@@ -60,12 +61,16 @@ TrialLesson::SceneItem TrialLesson::Item(const std::string& sceneName, SceneItem
 }
 
 TrialLesson::SceneItem TrialLesson::GameItem(const std::string& sceneName, SceneItem item) const {
-    const RecommendResService& module = RecommendResService::getInstance();
     item = Item(sceneName, std::move(item));
-    item->AssemblyPath = module.GetDllFilePath(levelId);
-    item->AssetPath = module.GetAssetBundleFilePath(levelId, "levelresources");
-    item->ScenePath = module.GetAssetBundleFilePath(levelId, sceneName);
+    UseGameFolder(*item);
     return item;
+}
+
+void TrialLesson::UseGameFolder(loading::LoadHotPatchCtrl& item) const {
+    const RecommendResService& module = RecommendResService::getInstance();
+    item.AssemblyPath = module.GetDllFilePath(levelId);
+    item.AssetPath = module.GetAssetBundleFilePath(levelId, "levelresources");
+    item.ScenePath = module.GetAssetBundleFilePath(levelId, item.SceneName);
 }
 
 void TrialLesson::Leave() const {
@@ -97,6 +102,11 @@ int TrialLesson::SceneNumber(const std::string& sceneName) {
     std::string name = ToLower(sceneName);
     if (name.starts_with(kScenePrefix)) name.erase(0, kScenePrefix.size());
     return ParseInt(name).value_or(0);
+}
+
+void TrialLesson::NoteGold(std::map<std::string, int>& byScene, int coins) {
+    int& largest = byScene.try_emplace(Scene::Name(), coins).first->second;
+    largest = std::max(largest, coins);
 }
 
 int TrialLesson::Stars(int wrongAnswers, bool hasSkipped) {

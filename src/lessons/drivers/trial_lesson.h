@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "loading/items/load_hot_patch_ctrl.h"
@@ -19,6 +20,7 @@ struct TrialLesson {
     SceneItem Item(const std::string& sceneName, SceneItem item = {}) const;
     /// An item with the bundles and the scripts of the lesson's game folder.
     SceneItem GameItem(const std::string& sceneName, SceneItem item = {}) const;
+    void UseGameFolder(loading::LoadHotPatchCtrl& item) const;
     /// Drops what is queued, releases the lesson and returns to the detail page.
     void Leave() const;
 
@@ -30,6 +32,8 @@ struct TrialLesson {
     static bool EnablePlayBgAudio();
     /// The n of "scene_n"; 0 for any other name.
     static int SceneNumber(const std::string& sceneName);
+    /// Keeps the largest reward that the open scene has given.
+    static void NoteGold(std::map<std::string, int>& byScene, int coins);
     static int Stars(int wrongAnswers, bool hasSkipped);
 
     int levelId = 0;
@@ -38,6 +42,8 @@ struct TrialLesson {
     Action actionReset;
     /// A banner or toolbar carries the way back, so the items show no back button.
     bool hasOwnWayBack = false;
+    /// No video is queued while a load runs.
+    bool waitsForLoad = false;
 };
 
 }  // namespace pomari::lessons

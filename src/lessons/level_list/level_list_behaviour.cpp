@@ -35,7 +35,6 @@ const Registration<LevelListBehaviour, SceneScript> kRegistration("LevelListBeha
 struct Subject {
     const char* guideAnimation;
     AppRecommendType app;
-    int trialLevelId;
     // The entry to more lessons.
     const char* title;
     Vec2 titlePosition;
@@ -46,10 +45,10 @@ struct Subject {
 };
 
 constexpr Subject kSubjects[] = {
-    {"12", AppRecommendType::Spell, 4, "拼音完整课程", {135, -158}, "more_spell", "pinyin0icon", {120, 30}, 0},
-    {"14", AppRecommendType::English, 3, "英语完整课程", {155, -128}, "more_english", "yingyu", {120, 60}, 0},
-    {"10", AppRecommendType::Chinese, 1, "识字完整课程", {135, -138}, "more_chinese", "shizi0icon", {120, 100}, 0},
-    {"13", AppRecommendType::Math, 2, "数学完整课程", {130, -128}, "more_math", "shuxue", {140, 30}, -46},
+    {"12", AppRecommendType::Spell, "拼音完整课程", {135, -158}, "more_spell", "pinyin0icon", {120, 30}, 0},
+    {"14", AppRecommendType::English, "英语完整课程", {155, -128}, "more_english", "yingyu", {120, 60}, 0},
+    {"10", AppRecommendType::Chinese, "识字完整课程", {135, -138}, "more_chinese", "shizi0icon", {120, 100}, 0},
+    {"13", AppRecommendType::Math, "数学完整课程", {130, -128}, "more_math", "shuxue", {140, 30}, -46},
 };
 constexpr int kDefaultCategory = 2;
 
@@ -242,8 +241,7 @@ void LevelListBehaviour::zuvEvent(const std::string& /*type*/, const ArmatureEve
 
 void LevelListBehaviour::MoreButton() {
     if (!isShowMoreApp) return;
-    AppRecommendHelper::appType = kSubjects[categoryId - 1].app;
-    AppRecommendHelper::LevelId = kSubjects[categoryId - 1].trialLevelId;
+    AppRecommendHelper::Choose(kSubjects[categoryId - 1].app);
     AppRecommendHelper::BackScene = "LevelScene";
     loading::PackageSceneHelper::LoadScene("MoreAppScene");
 }

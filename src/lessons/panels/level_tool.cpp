@@ -17,7 +17,8 @@ void SetMarker(SceneObject& current, SceneObject& normal, bool isCurrent) {
 }  // namespace
 
 void LevelTool::Describe(Type<LevelTool>& type) {
-    type.Field("imgKonwCur", &LevelTool::imgKonwCur)
+    type.Field("textTitle", &LevelTool::textTitle)
+        .Field("imgKonwCur", &LevelTool::imgKonwCur)
         .Field("imgLessonCur", &LevelTool::imgLessonCur)
         .Field("imgGameCur", &LevelTool::imgGameCur)
         .Field("imgKnow", &LevelTool::imgKnow)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "lessons/panels/pause_strip.h"
 
 namespace pomari::lessons {
@@ -11,6 +12,7 @@ public:
 
     static void Describe(Type<LevelTool>& type);
 
+    void Show(const std::string& title) { textTitle->text = title; }
     void SetStatus(LevelToolStatus status, int sceneNum);
 
     /// From this scene on there is no next one.
@@ -19,6 +21,7 @@ public:
 private:
     void SetMarkers(LevelToolStatus status);
 
+    Handle<Text> textTitle;
     // Each marker has one look for the current step and one for the rest of the time.
     Handle<SceneObject> imgKonwCur;
     Handle<SceneObject> imgLessonCur;

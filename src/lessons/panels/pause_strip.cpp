@@ -24,7 +24,6 @@ void PauseStrip::Describe(Type<PauseStrip>& type) {
         .Field("sPreOff", &PauseStrip::sPreOff)
         .Field("sNextOn", &PauseStrip::sNextOn)
         .Field("sNextOff", &PauseStrip::sNextOff)
-        .Field("textTitle", &PauseStrip::textTitle)
         .Field("backPanel", &PauseStrip::backPanel)
         .Method("ClickPause", &PauseStrip::ClickPause)
         .Method("ClickContinue", &PauseStrip::ClickContinue)
@@ -63,10 +62,18 @@ void PauseStrip::ClickReturn() {
 }
 
 void PauseStrip::SetArrows(bool canGoBack, bool canGoOn) {
-    btnPre->Get<Image>()->sprite = canGoBack ? sPreOn : sPreOff;
-    btnPre->Get<Button>()->interactable = canGoBack;
-    btnNext->Get<Image>()->sprite = canGoOn ? sNextOn : sNextOff;
-    btnNext->Get<Button>()->interactable = canGoOn;
+    SetPreviousArrow(canGoBack);
+    SetNextArrow(canGoOn);
+}
+
+void PauseStrip::SetPreviousArrow(bool isOn) {
+    btnPre->Get<Image>()->sprite = isOn ? sPreOn : sPreOff;
+    btnPre->Get<Button>()->interactable = isOn;
+}
+
+void PauseStrip::SetNextArrow(bool isOn) {
+    btnNext->Get<Image>()->sprite = isOn ? sNextOn : sNextOff;
+    btnNext->Get<Button>()->interactable = isOn;
 }
 
 void PauseStrip::ClosePanel() {

@@ -2,23 +2,21 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_script.h"
-#include "engine/ui/text.h"
 
 namespace pomari::lessons {
 
-/// A strip that stays over all scenes of a lesson, with its title and a pause panel: continue, previous, next, return.
+/// A strip that stays over all scenes of a lesson, with a pause panel: continue, previous, next, return.
 class PauseStrip : public SceneScript {
 public:
     static void Describe(Type<PauseStrip>& type);
 
-    void Show(const std::string& title) { textTitle->text = title; }
     bool IsShowToolPanel() const { return backPanel->IsActive(); }
 
     virtual void ClickPause();
     void ClickContinue();
     void ClickPre();
     void ClickNext();
-    void ClickReturn();
+    virtual void ClickReturn();
 
     Action ActionBack;
     /// Held for the driver; no button runs it.
@@ -29,6 +27,8 @@ public:
 protected:
     void OnCreate() override { Owner().KeepAcrossScenes(); }
     void SetArrows(bool canGoBack, bool canGoOn);
+    void SetPreviousArrow(bool isOn);
+    void SetNextArrow(bool isOn);
 
 private:
     void ClosePanel();
@@ -39,7 +39,6 @@ private:
     std::shared_ptr<Sprite> sPreOff;
     std::shared_ptr<Sprite> sNextOn;
     std::shared_ptr<Sprite> sNextOff;
-    Handle<Text> textTitle;
     Handle<SceneObject> backPanel;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "lessons/drivers/chinese_scene_helper.h"
 #include "lessons/drivers/math_scene_helper.h"
 #include "loading/items/load_video_scene_ctrl.h"
 #include "loading/loading_ctrl.h"
@@ -38,12 +39,16 @@ struct Subject {
     void (*noteVideo)(const std::string&) = nullptr;
 };
 
+void NoteChineseVideo(const std::string& name) {
+    if (name.starts_with("lesson")) ChineseSceneHelper::SetLevelBannerStatus(LevelBannerStatus::Lesson);
+}
+
 /// In the order of `AppRecommendType`.
 constexpr std::array<Subject, promotion::kAppRecommendTypeCount> kSubjects{{
     {"trailer.mp4"},
     {"scene_4.mp4"},
     {"end.mp4", true, &MathSceneHelper::ShowLevelTool, &MathSceneHelper::HideLevelTool},
-    {"end.mp4", true},
+    {"end.mp4", true, &ChineseSceneHelper::AddLevelBanner, &ChineseSceneHelper::HideLevelBanner, &NoteChineseVideo},
     {},
 }};
 
