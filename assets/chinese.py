@@ -102,8 +102,8 @@ def build(out):
     book().write(out / "Animations/magic_book")
     light().write(out / "Animations/magic_circle")
     summary().write(out / "Animations/levelover_star")
-    purse = Rig("gold").icon("bag", "money-bag", 150).icon("coin", "coin", 84, at=(76, 36))
-    purse.animate({1: motions.hop("coin", 1.2) | motions.breathe("bag")}).write(out / "Animations/levelover_gold")
+    prize = Rig("gold").icon("cup", "trophy", 150).icon("coin", "coin", 84, at=(76, 36))
+    prize.animate({1: motions.hop("coin", 1.2) | motions.breathe("cup")}).write(out / "Animations/levelover_gold")
     Rig("tips").icon("hand", "backhand-index-pointing-up", 130).animate({1: motions.bob(seconds=0.9, height=22)}).write(out / "Animations/levelover_tips")
     for name, line in VOICES.items():
         sounds.mandarin(out / "Audios", name, line)

@@ -39,6 +39,23 @@ TEST_F(PromotionJourney, AParentLooksAtTheMarketAndTheWebPageAndComesHome) {
     Quit();
 }
 
+TEST_F(PromotionJourney, ATrialIsDownloadedAndItsVideoPausesAndIsSkipped) {
+    StartServer();
+    LaunchToHome();
+    for (const char* target : {"btnMore", "btnTrial", "MoreAnima1", "btnExperience"}) app->Tap(target);
+    app->WaitForScene("RecommendVideoScene");
+    app->Tap("btnPause");
+    app->Step(900);
+    EXPECT_TRUE(app->Find("statusLesson").is_null()) << "the opening video has not gone on";
+    app->Tap("btnNext");
+    app->WaitUntil([&] { return !app->Find("statusLesson").is_null(); }, "the first character's video");
+    app->WaitForScene("writescene_1");
+    app->Tap("btnPause");
+    app->Tap("btnReturn");
+    app->WaitForScene("AppRecommendDetails");
+    Quit();
+}
+
 TEST_F(PromotionJourney, WithWeChatTheMiniProgramTakesThePlaceOfTheWebPage) {
     config["installed"] = {"Wechat"};
     OpenMathPage();

@@ -29,7 +29,7 @@ constexpr const char* kBookCloses = "8";
 constexpr int kAnimationsPerCard = 3;
 
 constexpr std::array kFlyOrder{1, 5, 2, 4, 3};
-constexpr std::array kFlyDegrees{43.5f, 23.4f, 0.0f, -23.4f, -43.5f};
+constexpr std::array flyRotateList{43.5f, 23.4f, 0.0f, -23.4f, -43.5f};
 constexpr int kLastCardWithSound = 3;
 constexpr Vec3 kFirstCardPlace{-2.7f, 1.6f, 0};
 constexpr Vec3 kCardSpacing{1.35f, 0, 0};
@@ -139,7 +139,7 @@ Routine LevelBook::FlyCards() {
 void LevelBook::FlyCard(int number) {
     const auto card = Child(CardName(number));
     if (!card) return CountArrival();
-    TweenUtil::RotateTo(card, Owner(), {0, 0, kFlyDegrees[number - 1]}, kFlySeconds);
+    TweenUtil::RotateTo(card, Owner(), {0, 0, flyRotateList[number - 1]}, kFlySeconds);
     TweenUtil::ScaleTo(card, Owner(), Vec3(kFlownScale), kFlySeconds);
     TweenUtil::MoveTo(card, Owner(), kLightPlace, kFlySeconds, 0, Format("{}{}", kFlown, number));
 }

@@ -45,6 +45,10 @@ TrialLesson::SceneItem NewItem(const std::string& sceneName, LoadingType cover) 
     return item;
 }
 
+void ShowLevelOver() {
+    shell::GameManager::Instance()->WaitAction(kLevelOverDelay, [] { Instantiate("Prefabs/LevelOver"); });
+}
+
 /// The maps of scripts have texts for keys.
 std::map<std::string, int> WrongAnswersForScripts() {
     std::map<std::string, int> counts;
@@ -276,7 +280,7 @@ void ChineseSceneHelper::CompleteLevel() {
     Gold = kLevelGold;
     Star = TrialLesson::Stars(wrongAnswers, haveSkin);
     CloseLevelBanner();
-    shell::GameManager::Instance()->WaitAction(kLevelOverDelay, [] { Instantiate("Prefabs/LevelOver"); });
+    ShowLevelOver();
 }
 
 void ChineseSceneHelper::ShowGoldCollector(int gold_count, int anim, Action sender, bool lastScene, bool showCanvas) {

@@ -91,17 +91,19 @@ void GameCard::OnStart() { StartRoutine(ShowGameCard()); }
 Routine GameCard::ShowGameCard() {
     const std::string dataName = Format("KpCard_{}", Driver::LevelId);
     if (plan.Total() > 0 && co_await lesson_files::LoadSkeleton(Driver::GetGameCommonPath() + "GameCard/", dataName)) {
-        for (int slot = 1; slot <= TurnPlan::kCards; ++slot) {
-            const auto card = Build("kapai", dataName, Format("KpCard{}", slot), kCardOrder + slot);
-            if (!card) break;
-            card->Play("1");
-            card->Owner().SetLocalPosition(KpPoints[slot - 1]);
-            card->complete.Add({this, &GameCard::KpDbAnimationEventHandler});
-            card->Owner().Add<BoxCollider2D>().size = kCardSize;
-            kpDbs.push_back(card);
-        }
+        for (int slot = 1; slot <= TurnPlan::kCards; ++slot) CreateCard(slot, dataName);
     }
     if (kpDbs.empty()) GiveUp();
+}
+
+void GameCard::CreateCard(int slot, const std::string& dataName) {
+    const auto card = Build("kapai", dataName, Format("KpCard{}", slot), kCardOrder + slot);
+    if (!card) return;
+    card->Play("1");
+    card->Owner().SetLocalPosition(KpPoints[slot - 1]);
+    card->complete.Add({this, &GameCard::KpDbAnimationEventHandler});
+    card->Owner().Add<BoxCollider2D>().size = kCardSize;
+    kpDbs.push_back(card);
 }
 
 Routine GameCard::CreateTips() {
@@ -180,6 +182,10 @@ Routine GameCard::IsKpChange() {
         isKp = isStart = true;
         co_await PlayAudioEffectResources(audioPlayer, "level_word");
     }
+    co_await Ask();
+}
+
+Routine GameCard::Ask() {
     co_await LoadLocalAudio();
     isKp = isStart = true;
     if (!isTips && NeedsHand()) co_await CreateTips();
@@ -247,9 +253,7 @@ void GameCard::ChooseWrong() {
 
 Routine GameCard::AskAgain() {
     co_await PlayAudioEffectResources(audioPlayer, Format("wrong{}", random::Between(1, kWrongSounds)));
-    co_await LoadLocalAudio();
-    isKp = isStart = true;
-    if (!isTips && NeedsHand()) co_await CreateTips();
+    co_await Ask();
 }
 
 void GameCard::KpDbAnimationEventHandler(const std::string& /*type*/, const ArmatureEvent& event) {
@@ -271,7 +275,7 @@ void GameCard::DownKp(bool isSkip) {
     StopAsking();
     wrongConnt = 0;
     MoveRow(kLowered);
-    After(kBeat, {this, [this] { ActionFalseDown(kpCount); }});
+    After(kBeat, {this, &GameCard::KpDowned});
     HideTips();
     if (isSkip && HasTurn()) SetCount(Turn().groupEnd);
 }

@@ -44,6 +44,7 @@ private:
     void OnFrame() override;
 
     Routine ShowGameCard();
+    void CreateCard(int slot, const std::string& dataName);
     Routine CreateTips();
     Handle<Armature> Build(const std::string& armature, const std::string& dataName, const std::string& name,
                            int order);
@@ -53,6 +54,7 @@ private:
     void BeginTurn(int wrong, bool withTips, const std::string& tipsName, bool withHand);
     Routine KpChange(bool withHand);
     Routine IsKpChange();
+    Routine Ask();
     Routine LoadLocalAudio();
     Routine PlayAudioEffect(Handle<AudioSource> source, std::string name);
     Seconds PlayAudioEffectResources(Handle<AudioSource> source, const std::string& name);
@@ -63,6 +65,7 @@ private:
     void KpDbAnimationEventHandler(const std::string& type, const ArmatureEvent& event);
     /// Turns taps off, and drops whatever was to turn them on again.
     void StopAsking();
+    void KpDowned() { ActionFalseDown(kpCount); }
     void MoveRow(float height);
     void SetCount(int count);
 

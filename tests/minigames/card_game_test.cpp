@@ -1,0 +1,79 @@
+#include "minigames/cards/game_card.h"
+#include "support/chinese_lesson_test.h"
+
+namespace pomari::minigames {
+namespace {
+
+TEST(TurnPlanTest, GroupsDecideWhenThePanelsHideAndTargetsGoRound) {
+    const TurnPlan plan = TurnPlan::Parse(" 12 |1,2,1,2,1|5-0,5-0-9,2-1\n|more").value();
+    std::vector<int> hiding;
+    std::set<int> targets;
+    for (int turn = 0; turn < plan.Total(); ++turn) {
+        if (plan.turns[turn].hidesPanels) hiding.push_back(turn);
+        EXPECT_EQ(plan.turns[turn].target, plan.turns[turn % 5].target);
+        EXPECT_THAT(plan.turns[turn].faces, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+        targets.insert(plan.turns[turn].target);
+    }
+    EXPECT_THAT(hiding, testing::ElementsAre(4, 9, 10, 11));
+    EXPECT_EQ(targets.size(), 5);
+    EXPECT_EQ(plan.FirstWordTurn(), 7);
+
+    for (const char* text : {"", "5|1,1,1,1,1", "5|1,1|5-0", "5|1,1,1,1,1|5", "6|1,1,1,1,1|6-0", "4|1,1,1,1,1|5-0"}) {
+        EXPECT_FALSE(TurnPlan::Parse(text)) << text;
+    }
+}
+
+class CardGameTest : public test::ChineseLessonTest {
+protected:
+    static GameCard& Game() { return *SceneObject::FindFirst<GameCard>(); }
+    static float RowHeight() { return SceneObject::Find("kp")->Position().y; }
+};
+
+TEST_F(CardGameTest, AnEndedTurnTakesNoMoreTapsAndTheRowSinksOnlyOnce) {
+    OpenCardGame();
+    const int right = RightSlot();
+    Game().ActionFalseDown = nullptr;
+    TapCard(right % 5 + 1);
+    Game().DownKp(false);
+    StepSeconds(1);
+    Game().DownKp(true);
+    EXPECT_EQ(Driver::KpCount, 5);
+    ASSERT_FALSE(StepUntil([] { return false; }, 6));
+    EXPECT_EQ(RowHeight(), -5);
+
+    SceneObject::Find("kp")->SetPosition({0, -2.5f, 0});
+    for (const char* card : {"KpCard1", "KpCard2", "KpCard3"}) Tap(OnScreen(SceneObject::Find(card)->Position()));
+    EXPECT_THAT(Driver::dicWrong, testing::ElementsAre(testing::Pair(testing::_, 1)));
+
+    Game().DownKp(true);
+    Game().ShowKp(0);
+    StepSeconds(3);
+    EXPECT_EQ(Driver::KpCount, 10);
+    EXPECT_EQ(RowHeight(), -5) << "there is no further turn";
+}
+
+TEST_F(CardGameTest, TheFirstTurnShowsAHandAndMissingVoicesDoNotLockTheCards) {
+    Remove("Game/Common/Audio");
+    OpenCardGame();
+    const int right = RightSlot();
+    ASSERT_TRUE(StepUntil([] { return Shows("kp/Tips"); }));
+    EXPECT_NEAR(SceneObject::Find("kp/Tips")->Position().x,
+                SceneObject::Find(Format("KpCard{}", right))->Position().x + 0.68f, 0.01);
+    TapCard(right % 5 + 1);
+    TapCard(right);
+    EXPECT_FALSE(Shows("kp/Tips"));
+    EXPECT_TRUE(StepUntil([] { return Driver::KpCount == 1; }));
+}
+
+TEST_F(CardGameTest, ADamagedPlanIsReportedAndLeadsBack) {
+    Install(1, "Game/Common/GameCard.txt", "10|1,2,1,2,1|5-0");
+    OpenCardGame();
+    ASSERT_TRUE(StepUntil([] { return Shows("PanelMessage"); }));
+    Step(30);
+    Tap("PanelMessage/Box/btnCancel");
+    EXPECT_TRUE(Reaches("AppRecommendDetails"));
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+}  // namespace
+}  // namespace pomari::minigames

@@ -1,0 +1,107 @@
+#include "engine/input/pointer.h"
+#include "engine/scene/template.h"
+#include "loading/caches/resources_util.h"
+#include "minigames/writing/baking_material.h"
+#include "minigames/writing/paint_controller.h"
+#include "support/chinese_lesson_test.h"
+
+namespace pomari::minigames::CCWrite {
+namespace {
+
+class WritingTest : public test::ChineseLessonTest {
+protected:
+    bool IsInked(Vec3 world) {
+        const Vec2 point = OnScreen(world);
+        return Screenshot().At(static_cast<int>(point.x), static_cast<int>(point.y)) == Color{1, 0, 0, 1};
+    }
+    static Vec3 Middle(const Path& path) { return path[path.size() / 2]; }
+    static bool StartsAt(int stroke) {
+        return glm::distance(SceneObject::Find("touch_start")->Position(), Stroke(stroke).front()) < 0.01f;
+    }
+};
+
+TEST_F(WritingTest, AWobblyStrokeStaysAndWrongOnesAreWiped) {
+    OpenWriting(3);
+    Path wobbly = Stroke(0);
+    for (size_t index = 0; index < wobbly.size(); ++index) wobbly[index].y += index % 2 ? 0.3f : -0.25f;
+    Write(wobbly);
+    ASSERT_TRUE(StartsAt(1));
+    const Vec3 written = (wobbly[1] + wobbly[2]) / 2.0f;
+
+    const Path right = Stroke(1);
+    Path straying = right;
+    straying.insert(straying.end() - 1, right.back() + Vec3(0, 1, 0));
+    const std::pair<const char*, Path> kWrong[] = {
+        {"backwards", {right.rbegin(), right.rend()}},
+        {"a neighbour", Stroke(2)},
+        {"out of its area", straying},
+        {"too short", {right[0], glm::mix(right[0], right[1], 0.5f)}},
+    };
+    for (const auto& [what, path] : kWrong) {
+        Write(path);
+        EXPECT_TRUE(StartsAt(1)) << what;
+        EXPECT_FALSE(IsInked(Middle(right)) || IsInked(Middle(Stroke(2)))) << what;
+        EXPECT_TRUE(IsInked(written)) << what;
+        EXPECT_TRUE(Shows("Gesture/finger")) << what;
+    }
+
+    pointer::FeedDown(OnScreen(right.front()));
+    Step();
+    pointer::FeedMove(OnScreen(Middle(right)));
+    Step();
+    EXPECT_TRUE(IsInked(Middle(right))) << "in the frame of the move";
+    EXPECT_FALSE(Shows("Gesture/finger"));
+}
+
+TEST_F(WritingTest, TheGameIsExplainedUntilItHasBeenFinishedOnce) {
+    OpenWriting(2);
+    EXPECT_TRUE(Shows("Start/book"));
+    Write(Stroke(0));
+    Write(Stroke(1));
+    ASSERT_TRUE(Reaches("practisescene_2"));
+    Choose("btnPre");
+    ASSERT_TRUE(Reaches("writescene_2"));
+    EXPECT_FALSE(Shows("Start/book"));
+    EXPECT_TRUE(Shows("Gesture/finger"));
+}
+
+TEST_F(WritingTest, TheGuideHandCanWriteByItself) {
+    OpenWriting(1);
+    BakingMaterial& baking = Spawn<BakingMaterial>();
+    baking.start = true;
+    StepSeconds(2.6f);
+    EXPECT_TRUE(IsInked(Middle(Stroke(0))));
+    baking.tweenCallbck = [](Handle<BakingMaterial>, Action snapshot) { snapshot(); };
+    baking.Baking();
+    const auto painter = SceneObject::FindFirst<toolkit::Painter>();
+    EXPECT_TRUE(baking.temp_texture->Pixels().rgba == painter->renderTexture()->Pixels().rgba);
+}
+
+/// The five others are played in the whole lesson.
+class RewardTest : public WritingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RewardTest, EndsTheWritingStepOnceAfterTheLastStroke) {
+    OpenWriting(3);
+    SceneObject::Find("Reward")->Destroy();
+    Step();
+    loading::ResourcesUtil::Load<Template>(Format("Rewards/{}_story.json", GetParam()))->Instantiate();
+    Step();
+    const auto reward = SceneObject::FindFirst<OtherSetting>();
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        StepSeconds(4);
+        ASSERT_FALSE(Shows("GoldCollecter"));
+        reward->PlayAnim(stroke);
+    }
+    ASSERT_TRUE(StepUntil([] { return Shows("GoldCollecter"); }, 6));
+
+    // Leaving the state calls its end listeners again.
+    Driver::dicGold.clear();
+    Step(2);
+    reward->Child("default")->Get<toolkit::AnimatorMini>()->ChangeState("2");
+    EXPECT_THAT(Driver::dicGold, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RewardTest, testing::Values("Drink", "Robot"));
+
+}  // namespace
+}  // namespace pomari::minigames::CCWrite
