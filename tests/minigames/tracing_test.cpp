@@ -1,13 +1,8 @@
 #include "engine/assets/bundle.h"
-#include "engine/core/json.h"
 #include "engine/input/pointer.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/files.h"
 #include "lessons/drivers/spell_scene_helper.h"
 #include "minigames/tracing/game_controller.h"
-#include "packages/file_util.h"
-#include "packages/recommend_res_service.h"
 #include "support/lesson_test.h"
 #include "support/near.h"
 
@@ -19,21 +14,12 @@ using test::IsWithin;
 using testing::Each;
 using testing::ElementsAre;
 
-constexpr int kPinyinLesson = 4;
-
 /// The sample lesson's first tracing scene, the letter a, with the character on its first stroke.
 class TracingTest : public test::LessonTest {
 protected:
     void SetUp() override {
-        const std::string content = application::ProgramFolder() + "/content/";
-        const Json catalogue = ParseJson(files::Read(content + "catalogue.json").value());
-        for (const Json& module : catalogue["modules"]) {
-            if (module["res_id"] != kPinyinLesson) continue;
-            packages::FileUtil::Upzip(content + module["file"].get<std::string>(),
-                                      packages::RecommendResService::getInstance().GetItemPath(kPinyinLesson));
-        }
-        SpellSceneHelper::LevelId = kPinyinLesson;
-        SpellSceneHelper::LoadWriteScene();
+        InstallSample(promotion::AppRecommendType::Spell);
+        StartFromDetailPage();
         ASSERT_TRUE(Reaches("writescene_1"));
         ASSERT_TRUE(StandsAtStartOf(0));
     }
@@ -44,7 +30,6 @@ protected:
     static size_t PointsOf(std::string_view line) {
         return SceneObject::Find(line)->Get<LineRenderer>()->points.size();
     }
-    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }
     static std::vector<bool> Collected(std::string_view list = "List1") {
         std::vector<bool> collected;
         for (const auto& thing : SceneObject::Find(list)->GetAllBelow<PickupThing>()) {
@@ -80,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(TracingTest, ThreeLettersAreTracedAndTheLessonGoesOn) {
+TEST_F(TracingTest, ThreeLettersAreTracedAndTheLessonIsPlayedToItsEnd) {
     for (const auto [scene, strokes] : {std::pair{"writescene_1", 2u}, {"writescene_2", 1u}, {"writescene_3", 1u}}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(Reaches(scene));
@@ -103,7 +88,9 @@ TEST_F(TracingTest, ThreeLettersAreTracedAndTheLessonGoesOn) {
         StepSeconds(3);
         EXPECT_EQ(Scene::Name(), scene);
     }
-    EXPECT_TRUE(Reaches("RecommendVideoScene"));
+    ASSERT_TRUE(Reaches("scene_1"));
+    WinGold();
+    LeaveFromOffer();
 }
 
 TEST_F(TracingTest, AnEarlyReleaseShrinksTheLineAndWalksBackButKeepsWhatWasCollected) {

@@ -29,7 +29,7 @@ BACKDROPS = {
 }
 
 
-def backdrop(category):
+def backdrop(category, leaves_left_free=False):
     sky, ground, left, right, small = BACKDROPS[category]
     dots = "".join(
         f'<circle cx="{x}" cy="{60 + x * 37 % 300}" r="{14 + x % 5 * 7}" fill="var(--white)" opacity=".22"/>'
@@ -42,7 +42,7 @@ def backdrop(category):
         f"""<linearGradient id="sky" x2="0" y2="1"><stop stop-color="{sky}"/><stop offset=".8" stop-color="var(--cream)"/></linearGradient>
         <rect width="1700" height="720" fill="url(#sky)"/>{dots}
         <path d="M0 470Q300 380 700 480T1700 430V720H0Z" fill="{ground}" opacity=".55"/>
-        {shapes.icon(left, 230, 210, 550)}{shapes.icon(right, 230, 1480, 560)}
+        {"" if leaves_left_free else shapes.icon(left, 230, 210, 550)}{shapes.icon(right, 230, 1480, 560)}
         <path d="M0 530Q850 500 1700 545V720H0Z" fill="{ground}"/>{plants}""",
     )
 
@@ -204,7 +204,7 @@ class Package:
         rounds = [{"name": f"Round{number}", "active": False, "children": cards} for number, cards in enumerate(tables, 1)]
         # In a maths lesson the tips bubble takes the place of the mascot and its button, and the toolbar needs more room.
         mascot = {"skeleton": "Animations/mascot", "animation": "idle", "playCount": 0, "sortingOrder": 1, "enabled": not is_maths}
-        room = {"position": [0.15, -0.4], "scale": 0.9} if is_maths else {}
+        room = {"position": [0.4, -0.4], "scale": 0.9} if is_maths else {}
         objects = [
             *stage(self._color),
             {"name": "Mascot", "position": [-3.85, -3.2], "scale": 0.55, "components": {"Armature": mascot, "AudioSource": {}}},

@@ -66,7 +66,8 @@ void LayoutManager::OnSpoken(bool /*hasPlayed*/) {
 void LayoutManager::CheckTutorial() {
     if (!Preferences::Has(kHasFinished)) Preferences::SetInt(kHasFinished, 0);
     const bool hasTapped = stop_touched || GlobalManager::step > 0;
-    isTeaching = Preferences::GetInt(kHasFinished) == 0 && EnglishSceneHelper::LevelId == kTutorialLevelId && !hasTapped;
+    isTeaching =
+        Preferences::GetInt(kHasFinished) == 0 && EnglishSceneHelper::LevelId == kTutorialLevelId && !hasTapped;
     if (!isTeaching) return CourseFinger::ProxyFace->Dispose();
 
     const auto first = anim_obj.at(0);
@@ -88,7 +89,9 @@ void LayoutManager::LockOtherCards(bool isLocked) {
     }
 }
 
-void LayoutTypeManager::Describe(pomari::Type<LayoutTypeManager>& type) { type.Field("Type", &LayoutTypeManager::Type); }
+void LayoutTypeManager::Describe(pomari::Type<LayoutTypeManager>& type) {
+    type.Field("Type", &LayoutTypeManager::Type);
+}
 
 void LayoutTypeManager::OnStart() {
     Destroy();

@@ -26,7 +26,7 @@ WORDS = [each for thing in THINGS for each in pair(*thing)]
 
 
 def build(out):
-    package = games.Package(out, WORDS, "grape", games.backdrop(4), seed=2, ending="maths")
+    package = games.Package(out, WORDS, "grape", games.backdrop(4, leaves_left_free=True), seed=2, ending="maths")
     package.listen_and_pick("scene_1", 2, then="scene_2", asked=WORDS[:2])
     package.drag_to_place("scene_2", 1, then="scene_3")
     package.listen_and_pick("scene_3", 3, then="scene_4", asked=WORDS[:2:-1])
