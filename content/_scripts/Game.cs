@@ -14,6 +14,7 @@ namespace Games {
     /// lesson does. A card's tag is its word, and "Audio/WORD.ogg" says it.
     public abstract class Game : LevelScript {
         const float PraiseSeconds = 2.2f;
+        const int Coins = 3;
         static readonly TweenOptions Spring = new TweenOptions { time = 0.45f, ease = EaseType.easeOutBack };
 
         protected Round round;
@@ -23,6 +24,9 @@ namespace Games {
 
         Armature mascot;
         Routine speech;
+        /// A maths lesson has its questions asked by the tips bubble, and counts wrong tries.
+        bool isMaths;
+        int wrongTries;
 
         protected virtual void BeginRound() { }
 
@@ -32,6 +36,12 @@ namespace Games {
             GetObjectParam<Button>("again").onClick += () => {
                 if (isOpen) Ask();
             };
+
+            isMaths = GetStringParam("ending") == "maths";
+            if (isMaths) {
+                MathSceneHelper.ShowLeftTips(-200);
+                yield return new Seconds(1);
+            }
 
             Round[] rounds = Json.Parse<Round[]>(GetStringParam("rounds"));
             for (int index = 0; index < rounds.Length; index++) {
@@ -44,11 +54,28 @@ namespace Games {
         static void GoOn(string ending, string next) {
             switch (ending) {
                 case "practise": ChineseSceneHelper.CompletePractise(); break;
+                case "english": EnglishSceneHelper.ShowGoldCollector(Coins, 0, EnglishSceneHelper.Complete); break;
+                case "pinyin":
+                    SpellSceneHelper.ShowGoldCollector(Coins, 0, () => SpellSceneHelper.CompleteLevel("scene_2.mp4"));
+                    break;
+                case "maths":
+                    MathSceneHelper.HideTips();
+                    if (next == "") MathSceneHelper.Complete();
+                    else MathSceneHelper.ShowGoldCollector(Coins, 0, () => OpenMathsScene(next));
+                    break;
                 default:
                     if (next == "") LevelSceneHelper.Complete();
                     else LevelSceneHelper.LoadScene(next, true);
                     break;
             }
+        }
+
+        static void OpenMathsScene(string name) {
+            if (name == "scene_2") {
+                MathSceneHelper.SetLevelToolStatus("RecommendVideoScene");
+                MathSceneHelper.LoadVideo("lesson.mp4", false);
+            }
+            MathSceneHelper.LoadScene(name, true);
         }
 
         IEnumerator PlayRound(SceneObject cards, SceneObject star) {
@@ -72,7 +99,8 @@ namespace Games {
 
         void Ask() {
             mascot.Play("speak", 1);
-            Say(round.question);
+            if (isMaths) MathSceneHelper.PlayTipsAudioClip(mascot.Get<AudioSource>(), Clip(round.question[0]));
+            else Say(round.question);
         }
 
         /// Ends the round with praise, after saying the word that won it.
@@ -84,6 +112,7 @@ namespace Games {
 
         protected void Encourage(SceneObject card, params string[] thenSay) {
             mascot.Play("think", 1);
+            if (isMaths) MathSceneHelper.SetWrong(++wrongTries);
             Sound("try_again");
             Say(thenSay);
             card.rotation = Vector3.Zero;

@@ -1,5 +1,4 @@
 #include "engine/core/json.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "lessons/level_scene_helper.h"
@@ -7,28 +6,14 @@
 #include "packages/file_util.h"
 #include "packages/path_helper.h"
 #include "server/progress_service.h"
-#include "shell/game_manager.h"
-#include "support/engine_test.h"
+#include "support/lesson_test.h"
 
 namespace pomari {
 namespace {
 
-/// Plays one subject's sample levels the way a child who knows nothing would: by trying everything.
-class SampleLevelsTest : public test::EngineTest, public testing::WithParamInterface<int> {
+/// Plays one subject's sample levels from their packages.
+class SampleLevelsTest : public test::LessonTest, public testing::WithParamInterface<int> {
 protected:
-    static Vec2 OnScreen(Handle<SceneObject> object) { return Camera::Main()->WorldToScreen(object->Position()); }
-
-    void TryEverything() {
-        for (const char* number : {"1", "2", "3"}) {
-            if (const auto card = SceneObject::Find(std::string("Card") + number)) Tap(OnScreen(card));
-            for (const char* place : {"Place1", "Place2", "Place3"}) {
-                const auto piece = SceneObject::Find(std::string("Piece") + number);
-                if (piece) Drag(OnScreen(piece), OnScreen(SceneObject::Find(place)));
-                StepSeconds(0.4f);
-            }
-        }
-    }
-
     void Play(int gameId, const std::string& package) {
         packages::FileUtil::Upzip(package, packages::PathHelper::GetLevelPath(gameId));
         lessons::LevelSceneHelper::GameId = gameId;
@@ -43,7 +28,7 @@ protected:
         }
         ASSERT_TRUE(SceneObject::Find("fqfq"));
         StepSeconds(3);
-        Tap(OnScreen(SceneObject::Find("fqfq")));
+        Tap(OnScreen(SceneObject::Find("fqfq")->Position()));
         ASSERT_TRUE(StepUntil([] { return Scene::Name() == "LevelScene"; }));
         Step(2);
         EXPECT_TRUE(server::ProgressService::getInstance().CompleteGame(gameId));
@@ -52,7 +37,6 @@ protected:
 
 TEST_P(SampleLevelsTest, EveryLevelCanBePlayedToItsEnd) {
     AddAsset("Scenes/LevelScene.json", R"({"objects": []})");
-    shell::GameManager::EnsureExists();
     const std::string content = application::ProgramFolder() + "/content/";
     const Json catalogue = ParseJson(files::Read(content + "catalogue.json").value());
     int played = 0;

@@ -18,32 +18,19 @@ using testing::HasSubstr;
 
 class ChineseLesson : public test::ChineseLessonTest {
 protected:
-    void Practise() {
-        for (int attempt = 0; attempt < 30 && !Shows("GoldCollecter"); ++attempt) {
-            for (const char* number : {"1", "2", "3"}) {
-                if (const auto card = SceneObject::Find(Format("Card{}", number))) Tap(OnScreen(card->Position()));
-                for (const char* place : {"Place1", "Place2", "Place3"}) {
-                    const auto piece = SceneObject::Find(Format("Piece{}", number));
-                    if (piece) Drag(OnScreen(piece->Position()), OnScreen(SceneObject::Find(place)->Position()));
-                    StepSeconds(0.4f);
-                }
-            }
-        }
-    }
-
     static bool CanChoose(const char* arrow) {
         return Driver::levelBannerScript->Child("backPanel/Box")->Child(arrow)->Get<Button>()->interactable;
     }
 };
 
 TEST_F(ChineseLesson, IsPlayedFromTheOpeningVideoToTheClosingOffer) {
-    Driver::LoadFirstScene();
+    StartFromDetailPage();
     for (int number = 1; const int strokes : {1, 2, 3, 2, 3}) {
         ASSERT_TRUE(Reaches(Format("writescene_{}", number)));
         ASSERT_TRUE(StepUntil([] { return Shows("Gesture/finger"); }));
         for (int stroke = 0; stroke < strokes; ++stroke) Write(Stroke(stroke));
         ASSERT_TRUE(Reaches(Format("practisescene_{}", number++)));
-        Practise();
+        WinGold();
     }
     ASSERT_TRUE(StepUntil([] { return Shows("MagicBook/LevelBookCard5"); }));
     ASSERT_TRUE(Reaches("scene_1"));

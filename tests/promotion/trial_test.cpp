@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "lessons/drivers/math_scene_helper.h"
 #include "loading/loading_ctrl.h"
 #include "packages/recommend_res_service.h"
 #include "promotion/app_list_service.h"
@@ -133,6 +134,18 @@ TEST_F(TrialTest, APackageThatWasCheckedButNotUnpackedIsUnpackedFirst) {
     ASSERT_TRUE(StepUntil(&LessonStarts));
     EXPECT_EQ(Saved("AppRecommend/Item2/Game/resource_android/scene_1").size(), 5000);
     EXPECT_THAT(scripted.Requests(".zip"), testing::IsEmpty());
+}
+
+TEST_F(TrialTest, AnUnpackedLessonStartsAtOnceUnlessItsFirstSceneIsGone) {
+    OpenWithPackage();
+    record->DownloadStatus = packages::DownloadStatus::DownloadComplete;
+    record->IsUnZiped = true;
+    EXPECT_FALSE(AppLevelDownload::IsReady(*record));
+    dataFolder.Write("AppRecommend/Item2/Game/resource_android/scene_1", "bundle");
+    Tap("btnExperience");
+    EXPECT_TRUE(LessonStarts());
+    EXPECT_FALSE(Shows("AppLevelDownload"));
+    EXPECT_EQ(lessons::MathSceneHelper::LevelId, kMathLesson);
 }
 
 TEST_F(TrialTest, AFailureIsShownAndCanBeTriedAgain) {

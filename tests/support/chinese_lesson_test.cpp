@@ -4,15 +4,11 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
-#include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/input/pointer.h"
-#include "engine/render/camera.h"
 #include "engine/skeleton/armature.h"
 #include "engine/storage/files.h"
-#include "packages/file_util.h"
 #include "packages/recommend_res_service.h"
-#include "promotion/app_recommend_helper.h"
 #include "toolkit/load_texture.h"
 #include "toolkit/tween_path.h"
 
@@ -28,12 +24,7 @@ Armature& Card(int slot) { return *SceneObject::Find(Format("KpCard{}", slot))->
 }  // namespace
 
 ChineseLessonTest::ChineseLessonTest() {
-    const std::string content = application::ProgramFolder() + "/content/";
-    const Json catalogue = ParseJson(files::Read(content + "catalogue.json").value());
-    packages::FileUtil::Upzip(content + catalogue["modules"][0]["file"].get<std::string>(), Folder());
-    InstallVideos(kLevelId, {"open.mp4", "lesson_1.mp4", "lesson_2.mp4", "lesson_3.mp4", "lesson_4.mp4", "lesson_5.mp4",
-                             "end.mp4"});
-    promotion::AppRecommendHelper::Choose(promotion::AppRecommendType::Chinese);
+    InstallSample(promotion::AppRecommendType::Chinese);
     OpenWindow();
 }
 
@@ -102,8 +93,6 @@ void ChineseLessonTest::Choose(const std::string& button) {
     Step(30);
     Tap("backPanel/Box/" + button);
 }
-
-Vec2 ChineseLessonTest::OnScreen(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
 
 void ChineseLessonTest::Remove(const std::string& file) { std::filesystem::remove_all(Folder() + file); }
 

@@ -29,7 +29,6 @@ protected:
     /// Taps a button of the pause panel.
     void Choose(const std::string& button);
 
-    static Vec2 OnScreen(Vec3 world);
     static void Remove(const std::string& file);
 };
 

@@ -29,7 +29,7 @@ BACKDROPS = {
 }
 
 
-def backdrop(category):
+def backdrop(category, leaves_left_free=False):
     sky, ground, left, right, small = BACKDROPS[category]
     dots = "".join(
         f'<circle cx="{x}" cy="{60 + x * 37 % 300}" r="{14 + x % 5 * 7}" fill="var(--white)" opacity=".22"/>'
@@ -42,7 +42,7 @@ def backdrop(category):
         f"""<linearGradient id="sky" x2="0" y2="1"><stop stop-color="{sky}"/><stop offset=".8" stop-color="var(--cream)"/></linearGradient>
         <rect width="1700" height="720" fill="url(#sky)"/>{dots}
         <path d="M0 470Q300 380 700 480T1700 430V720H0Z" fill="{ground}" opacity=".55"/>
-        {shapes.icon(left, 230, 210, 550)}{shapes.icon(right, 230, 1480, 560)}
+        {"" if leaves_left_free else shapes.icon(left, 230, 210, 550)}{shapes.icon(right, 230, 1480, 560)}
         <path d="M0 530Q850 500 1700 545V720H0Z" fill="{ground}"/>{plants}""",
     )
 
@@ -66,10 +66,10 @@ def _sprite(name, sprite, x, y, order, **more):
     return {"name": name, "position": [x, y], "components": components, **more}
 
 
-def stage(color):
-    """A scene's camera, and its picture "Sprites/backdrop"."""
+def stage(color, scenery="backdrop"):
+    """A scene's camera, and the picture below "Sprites/" that is behind everything."""
     camera = {"name": "Main Camera", "position": [0, 0, -10], "components": {"Camera": {"background": f"var(--{color}-light)"}}}
-    return [camera, _sprite("Backdrop", "backdrop", 0, 0, -1)]
+    return [camera, _sprite("Backdrop", scenery, 0, 0, -1)]
 
 
 def _box(width, height):
@@ -83,7 +83,7 @@ def _tick(x, y):
 class Package:
     """The folder of one package: its scripts, its resource bundle, and the scenes that are added to it.
 
-    `ending` is one of those that Game.cs knows. A lesson's scenes leave the top of the screen to its strip.
+    `ending` is one of those that Game.cs knows. Where a lesson has a strip, its scenes leave room for it.
     """
 
     def __init__(self, out, words, color, scenery, seed, ending="level", bundle="levelresources"):
@@ -172,7 +172,9 @@ class Package:
 
     def _write(self, scene, script, tables, plans, then, components=None, children=()):
         star = {"sprite": "Sprites/star"}
-        side, place, step = ("top", [60, -46], (72, 0)) if self._ending == "level" else ("right", [-34, 0], (0, -72))
+        is_maths = self._ending == "maths"
+        has_strip = is_maths or self._ending == "practise"
+        side, place, step = ("right", [-34, 0], (0, -72)) if has_strip else ("top", [60, -46], (72, 0))
         stars = [
             {
                 "name": f"Star{index + 1}",
@@ -183,7 +185,7 @@ class Package:
             for index in range(len(tables))
         ]
         again = {
-            "name": "btnAgain", "template": "Prefabs/Common/BackButton", "anchor": "center", "position": [-385, -30],
+            "name": "btnAgain", "template": "Prefabs/Common/BackButton", "anchor": "center", "position": [-385, -30], "active": not is_maths,
             "components": {"Image": {"sprite": "Sprites/again"}},
         }
         proxy = {
@@ -200,7 +202,9 @@ class Package:
             ],
         }
         rounds = [{"name": f"Round{number}", "active": False, "children": cards} for number, cards in enumerate(tables, 1)]
-        mascot = {"skeleton": "Animations/mascot", "animation": "idle", "playCount": 0, "sortingOrder": 1}
+        # In a maths lesson the tips bubble takes the place of the mascot and its button, and the toolbar needs more room.
+        mascot = {"skeleton": "Animations/mascot", "animation": "idle", "playCount": 0, "sortingOrder": 1, "enabled": not is_maths}
+        room = {"position": [0.4, -0.4], "scale": 0.9} if is_maths else {}
         objects = [
             *stage(self._color),
             {"name": "Mascot", "position": [-3.85, -3.2], "scale": 0.55, "components": {"Armature": mascot, "AudioSource": {}}},
@@ -210,7 +214,7 @@ class Package:
                 "children": [{"name": "Stars", "anchor": side, "position": place, "children": stars}, again],
             },
             {
-                "name": "Game",
+                "name": "Game", **room,
                 "components": {"AudioSource": {"volume": 0.6}, **(components or {}), "ScriptProxyBehaviour": proxy},
                 "children": [{"name": "Rounds", "children": rounds}, *children],
             },
