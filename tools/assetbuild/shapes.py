@@ -16,6 +16,7 @@ SIGNS = {
     "home": "M0-23L24-1H16V20H-16V-1H-24Z",
     "download": "M0-25V7M-15-6L0 9L15-6M-21 25H21",
     "listen": "M-27-6H-18L-6-17V17L-18 6H-27M-13-6V6M11-9Q16 0 11 9M24-19Q36 0 24 19",
+    "picture": "M17-19h1v1h-1ZM-24 19L-9-6L3 11L11 3L23 19Z",
     "more": "M-19-19h9v9h-9ZM10-19h9v9h-9ZM-19 10h9v9h-9ZM10 10h9v9h-9Z",
 }
 
