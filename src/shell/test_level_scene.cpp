@@ -52,10 +52,11 @@ Routine TestLevelScene::LoadSpell() {
 Handle<Armature> TestLevelScene::ShowWorld(const std::string& folder, const std::string& armatureName,
                                            Vec3 position) const {
     ArmatureFactory& factory = ArmatureFactory::Shared();
-    // In design pixels, the units of its parent. In world units the second armature would stand far off the screen.
-    factory.LoadSkeleton(folder + "/skeleton", {}, 1);
+    factory.LoadSkeleton(folder + "/skeleton");
     factory.LoadAtlas(folder + "/texture");
     const Handle<Armature> armature = factory.Build(armatureName);
+    // In design pixels, the units of its parent. In world units the second armature would stand far off the screen.
+    armature->dataScale = 1;
     armature->sortingOrder = 1;
     armature->Play("2");
     armature->Owner().SetParent(animatorObject);
