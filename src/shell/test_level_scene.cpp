@@ -26,7 +26,8 @@ void TestLevelScene::OnCreate() { log::Info("TestLevelScene created"); }
 void TestLevelScene::OnStart() {
     log::Info("TestLevelScene started");
     Image& image = autoImageObject->Add<toolkit::CircleImage>();
-    toolkit::AsyncImageBehaviour::Instance().SetImage(application::Setting("TestPictureUrl"), image, {},
+    toolkit::AsyncImageBehaviour::Instance().SetImage(application::Setting("TestPictureUrl"), image,
+                                                      "Sprites/Common/placeholder",
                                                       [](bool ok) { log::Info("test picture shown: {}", ok); });
     StartRoutine(LoadEnglish());
     StartRoutine(LoadSpell());
