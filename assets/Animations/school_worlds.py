@@ -17,6 +17,8 @@ RIM = 860
 SCALE = 2 / 3
 ROUND_SECONDS = 8
 GREETING_SECONDS = 1.5
+# TestLevelScene builds these two by name.
+ARMATURE_NAMES = {"english": "ejafifuuu", "spell": "ejafifuuu 3"}
 # Degrees from the top and distance from the centre.
 COAST = [(-39, 842), (-37, 740), (-30, 668), (-24, 575), (-11, 530), (2, 510), (14, 540), (25, 585), (30, 680), (38, 745), (39, 842)]  # fmt: skip
 TUFTS = [(-31, 770), (-22, 690), (-16, 745), (-13, 600), (12, 745), (15, 610), (22, 700), (31, 765)]
@@ -59,7 +61,8 @@ class World:
     """A land with things that stand on it or float above it. Each thing brings its own motion."""
 
     def __init__(self, name, backdrop, ground, light, tufts):
-        self.rig = Rig(name, scale=SCALE, blend=0.25)
+        self.name = name
+        self.rig = Rig(ARMATURE_NAMES.get(name, name), scale=SCALE, blend=0.25)
         self.life = Motion(ROUND_SECONDS)
         self.standing = []
         self.ground, self.light, self.tufts = ground, light, tufts
@@ -119,7 +122,7 @@ class World:
 
     def write(self, out):
         self.rig.animate({1: (self.greeting(1), ONCE), 2: (self.life, LOOP), 3: (self.greeting(-1), ONCE)})
-        self.rig.write(out / f"school_{self.rig.name}")
+        self.rig.write(out / f"school_{self.name}")
 
 
 def english():

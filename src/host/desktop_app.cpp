@@ -1,5 +1,6 @@
 #include "host/desktop_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -10,11 +11,25 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "server/app_const.h"
+#include "shell/game_manager.h"
 
 namespace pomari::host {
 namespace {
 
 constexpr const char* kEntryScene = "AndroidStartScene";
+/// These get their way back from the load that opens them, which `--scene` does not have.
+constexpr std::string_view kScenesOfALoad[] = {"ClickCard", "LoadingScene", "TransitionScene"};
+
+void OpenWanted(const std::string& scene) {
+    // Coming to the entry scene a second time would end the program.
+    if (scene != kEntryScene) Scene::Load(scene);
+    if (std::ranges::count(kScenesOfALoad, scene) == 0) return;
+    const Action goHome = [] {
+        shell::GameManager::Instance()->HideBtnBack();
+        Scene::Load("SchoolScene");
+    };
+    shell::GameManager::EnsureExists().ShowBtnBack(goHome, nullptr, true);
+}
 /// After a longer stall the game slows down instead of jumping ahead.
 constexpr int kMaxStepsPerPicture = 6;
 
@@ -39,7 +54,7 @@ DesktopApp::DesktopApp(const Options& options, const Configuration& configuratio
 void DesktopApp::Step() {
     engine.Step();
     // Start-up is over when the entry scene has made way for the first screen.
-    if (!wantedScene.empty() && Scene::Name() != kEntryScene) Scene::Load(std::exchange(wantedScene, {}));
+    if (!wantedScene.empty() && Scene::Name() != kEntryScene) OpenWanted(std::exchange(wantedScene, {}));
 }
 
 void DesktopApp::Run(Window& window) {

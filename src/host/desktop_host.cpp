@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "shell/account/mobile_login.h"
 
 namespace pomari::host {
 
@@ -22,10 +23,24 @@ std::string DesktopHost::Call(const std::string& method, const std::vector<std::
         ShowApp(arguments.at(0), arguments.at(1));
     } else if (method == "activityUtilsInvoke" && arguments.at(0) == "goToScore") {
         ShowApp(arguments.at(1), arguments.at(2));
+    } else if (method == "activityUtilsInvoke" && arguments.at(0) == "checkAppsInstall") {
+        for (size_t index = 1; index < arguments.size(); ++index) {
+            if (IsInstalled(arguments[index])) Send("AppListUi", "InstallAppReceiverBroadcast", arguments[index]);
+        }
+    } else if (method == "showLogin") {
+        shell::MobileLogin::Open(Unowned{[receiver = arguments.at(0)](bool signedIn) {
+            Send(receiver, signedIn ? "LoginSuccessCallback" : "CloseLoginCallback", "");
+        }});
     } else if (method == "WXLaunchMiniProgram") {
         panel.Show({.title = "微信小程序",
                     .text = "在手机上，这里会打开小程序：",
                     .subject = arguments.at(0) + " " + arguments.at(1)});
+    } else if (method == "weChatShare" || method == "qqShare") {
+        const char* place = method == "qqShare" ? "QQ好友" : arguments.at(5) == "1" ? "朋友圈" : "微信好友";
+        panel.Show({.title = "分享",
+                    .text = Format("在手机上，这里会分享到{}：", place),
+                    .subject = arguments.at(2) + "\n" + arguments.at(1),
+                    .address = arguments.at(1)});
     } else if (method == "showCustomerService") {
         panel.Show({.title = "联系客服",
                     .text = "在手机上，这里会打开客服页面。",

@@ -28,6 +28,10 @@ TEST_F(PromotionJourney, AParentLooksAtTheMarketAndTheWebPageAndComesHome) {
     app->Tap("btnDownload");
     app->Tap("HostPanel/Box/btnOpen");
     EXPECT_THAT(ClosePanel(), HasSubstr("com.vek.app.math"));
+    app->Tap("btnShare");
+    app->Tap("wxpyq");
+    EXPECT_THAT(ClosePanel(), HasSubstr("/files/apps/shuxue.html"));
+    app->Tap("choose");
     app->Tap("btnBuy");
     EXPECT_THAT(ClosePanel(), HasSubstr("/files/apps/shuxue.html"));
     app->WaitForScene("AppRecommendDetails");

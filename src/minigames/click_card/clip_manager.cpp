@@ -1,6 +1,7 @@
 #include "minigames/click_card/clip_manager.h"
 
 #include "engine/core/format.h"
+#include "loading/caches/asset_bundle_manager.h"
 #include "loading/caches/resources_util.h"
 #include "minigames/click_card/global_manager.h"
 
@@ -18,7 +19,9 @@ void ClipManager::Describe(Type<ClipManager>& type) {
 void ClipManager::OnStart() {
     for (const std::string& audio_name : GlobalManager::_instance->GetAudioClip()) {
         const std::string path = Format("{}{}/{}", GlobalManager::wav_path, GlobalManager::id, audio_name);
-        clips.push_back(loading::ResourcesUtil::Load<AudioClip>(path));
+        // Opened by itself, without a lesson, the game has no words.
+        clips.push_back(loading::AssetBundleManager::Current() ? loading::ResourcesUtil::Load<AudioClip>(path)
+                                                               : nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "packages/recommend_res_service.h"
 #include "promotion/app_list_service.h"
 #include "promotion/app_recommend_helper.h"
+#include "promotion/share.h"
 #include "promotion/trial/app_level_download.h"
 #include "server/recommend_dal.h"
 #include "shell/application_util.h"
@@ -32,6 +33,13 @@ void OnCatalogue(bool ok, const std::string& /*message*/, const std::vector<pack
     RecommendResService::getInstance().AcceptList(list);
 }
 
+/// Tells the user when the app's record is missing.
+auto ChosenApp() {
+    const auto app = AppListService::getInstance().GetInfo(AppRecommendHelper::appType);
+    if (!app) GameManager::Instance()->ShowMsg("未找到此应用的信息");
+    return app;
+}
+
 void RequestCatalogue() {
     GameManager::Instance()->ShowLoading("未获取到资源信息,正在重新加载资源...");
     GameManager::Instance()->StartRoutine(server::RecommendDal::GetResList(&OnCatalogue));
@@ -44,7 +52,8 @@ void AppRecommendButtonClick::Describe(Type<AppRecommendButtonClick>& type) {
         .Field("appRecommendType", &AppRecommendButtonClick::appRecommendType)
         .Method("ClickExperience", &AppRecommendButtonClick::ClickExperience)
         .Method("ClickBuy", &AppRecommendButtonClick::ClickBuy)
-        .Method("ClickDownload", &AppRecommendButtonClick::ClickDownload);
+        .Method("ClickDownload", &AppRecommendButtonClick::ClickDownload)
+        .Method("ClickShare", &AppRecommendButtonClick::ClickShare);
 }
 
 void AppRecommendButtonClick::OnStart() {
@@ -65,10 +74,9 @@ void AppRecommendButtonClick::ClickExperience() {
 
 void AppRecommendButtonClick::ClickBuy() {
     log::Info("ClickBuy");
-    const auto app = AppListService::getInstance().GetInfo(AppRecommendHelper::appType);
-    if (!app) return GameManager::Instance()->ShowMsg("未找到此应用的信息");
+    const auto app = ChosenApp();
     const auto host = Host::Current();
-    if (!host) return;
+    if (!app || !host) return;
 
     const bool hasWeChat = host->Call("IsInstalled", {"Wechat"}) == "true";
     log::Info("checkWeixinInstall >>>{}", hasWeChat);
@@ -83,5 +91,11 @@ void AppRecommendButtonClick::ClickBuy() {
 }
 
 void AppRecommendButtonClick::ClickDownload() { AppRecommendHelper::GoToApp(appRecommendType); }
+
+void AppRecommendButtonClick::ClickShare() {
+    if (const auto app = ChosenApp()) {
+        Get<Share>()->ShowShareUrlUI(Owner(), app->WebUrl, "推荐一个学习应用", "和孩子一起边玩边学吧", app->Thumb);
+    }
+}
 
 }  // namespace pomari::promotion

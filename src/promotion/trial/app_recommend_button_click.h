@@ -17,6 +17,7 @@ public:
     void ClickBuy();
     /// Opens the subject's app, or its download page.
     void ClickDownload();
+    void ClickShare();
 
 private:
     void OnStart() override;
