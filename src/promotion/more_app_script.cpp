@@ -65,12 +65,6 @@ constexpr float kFirstHintDelay = 1;
 constexpr float kIdleSeconds = 10;
 constexpr float kTapLockSeconds = 1.5f;
 
-/// Plays an animation, and waits for one round of it.
-Seconds PlayRound(Armature& armature, const char* animation, int playCount = 1) {
-    armature.Play(animation, playCount);
-    return Seconds(armature.Duration(animation));
-}
-
 }  // namespace
 
 void MoreAppScript::Describe(Type<MoreAppScript>& type) {
@@ -156,17 +150,17 @@ Routine MoreAppScript::PlayZuv() {
 Routine MoreAppScript::WalkIn() {
     zuvAnim->Owner().SetPosition(kZuvEntry);
     TweenUtil::MoveTo(zuvAnim->Owner(), Owner(), kZuvPlace, kWalkInSeconds);
-    co_await PlayRound(*zuvAnim, kZuvWalk);
+    co_await zuvAnim->PlayRound(kZuvWalk, 1);
     zuvAnim->Play(kZuvStand, Armature::kLoop);
     co_await Seconds(kStandSeconds);
-    co_await PlayRound(*zuvAnim, kZuvGreet);
+    co_await zuvAnim->PlayRound(kZuvGreet, 1);
     zuvAnim->Play(kZuvPresent, Armature::kLoop);
 }
 
 Routine MoreAppScript::WakeIsland() {
     const Handle<Armature> island = isLandAnims.at(pageIndex);
     if (kPages[pageIndex].staysLively) co_return island->Play(kIslandWake, Armature::kLoop);
-    co_await PlayRound(*island, kIslandWake);
+    co_await island->PlayRound(kIslandWake, 1);
     island->Play(kIslandAwake, Armature::kLoop);
 }
 
@@ -178,8 +172,8 @@ Routine MoreAppScript::PlayFingerAndAudio(float waits) {
     co_await Seconds(waits);
     finger->Owner().SetActive(true);
     AudioHelper::PlayAudio(audioDubZuv, "Main/new_hi");
-    co_await PlayRound(*finger, kFingerSwipe, Armature::kOwnPlayCount);
-    co_await PlayRound(*finger, kFingerTap, kFingerTaps);
+    co_await finger->PlayRound(kFingerSwipe);
+    co_await finger->PlayRound(kFingerTap, kFingerTaps);
     finger->Owner().SetActive(false);
     timer = 0;
 }

@@ -95,6 +95,11 @@ void Armature::Stop() {
     playing = false;
 }
 
+Seconds Armature::PlayRound(const std::string& animation, int playCount) {
+    Play(animation, playCount);
+    return Seconds(Duration(animation));
+}
+
 float Armature::Duration(const std::string& animation) {
     const AnimationData* data = FindAnimation(animation);
     return data ? data->duration : 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/routine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/pose.h"
@@ -38,6 +39,8 @@ public:
 
     /// Starts an animation from its beginning. An unknown one is logged, and changes nothing.
     void Play(const std::string& animation, int playCount = kOwnPlayCount);
+    /// The same, for a routine that waits for one round of it.
+    [[nodiscard]] Seconds PlayRound(const std::string& animation, int playCount = kOwnPlayCount);
     /// Holds the pose, and sends no event.
     void Stop();
     bool IsPlaying() const { return playing; }

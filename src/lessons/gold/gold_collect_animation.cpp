@@ -37,11 +37,6 @@ constexpr std::array<int, ObliqueThrowPool::kMostCoins> kCountSounds{5, 9, 10, 1
 constexpr float kBagDepth = 5;
 constexpr float kBagRiseSeconds = 0.5f;
 
-Seconds PlayThrough(Armature& armature, const char* animation) {
-    armature.Play(animation);
-    return Seconds(armature.Duration(animation));
-}
-
 }  // namespace
 
 void GoldCollectAnimation::Describe(Type<GoldCollectAnimation>& type) {
@@ -109,7 +104,7 @@ Routine GoldCollectAnimation::AwaitTap() {
 Routine GoldCollectAnimation::PointAtCoin() {
     finger->SetActive(true);
     while (true) {
-        for (const char* move : kFingerMoves) co_await PlayThrough(*finger->Get<Armature>(), move);
+        for (const char* move : kFingerMoves) co_await finger->Get<Armature>()->PlayRound(move);
     }
 }
 
@@ -127,7 +122,7 @@ void GoldCollectAnimation::AddCoin(int count) { StartRoutine(Burst(count)); }
 
 Routine GoldCollectAnimation::Burst(int count) {
     tween::MoveTo(gold->Owner(), ori_pos, {.time = kBagRiseSeconds});
-    co_await PlayThrough(*coin, kCoinBurst);
+    co_await coin->PlayRound(kCoinBurst);
     PlaySound(kBurstSound);
     ObliqueThrowPool::ProxyFace->AddCoin(count);
     PlayCoinEffect(count);
@@ -143,7 +138,7 @@ void GoldCollectAnimation::CloseBag(int anim, Action sender) { StartRoutine(Clos
 
 Routine GoldCollectAnimation::Close(int anim, Action sender) {
     PlaySound(kClosingSound);
-    co_await PlayThrough(*gold, kBagClose);
+    co_await gold->PlayRound(kBagClose);
     gold->Play(kBagClosed);
     PlayFaceAnimationContinue(anim, Finishing(sender));
 }
@@ -166,7 +161,7 @@ void GoldCollectAnimation::ShowGoldIsCollect(Action sender) {
 }
 
 Routine GoldCollectAnimation::Rejoice(Action then) {
-    for (const char* move : kBagJoy) co_await PlayThrough(*gold, move);
+    for (const char* move : kBagJoy) co_await gold->PlayRound(move);
     then();
 }
 

@@ -48,8 +48,7 @@ Routine LayoutManager::PlayAnim() {
     const auto card = anim_obj.at(current_clickId)->Get<Armature>();
     current_btn->Interactable = false;
     ClipManager::_instance->PlayAudio(current_clickId, {this, &LayoutManager::OnSpoken});
-    card->Play(kTurnOver);
-    co_await Seconds(card->Duration(kTurnOver));
+    co_await card->PlayRound(kTurnOver);
     card->Play(name);
 }
 

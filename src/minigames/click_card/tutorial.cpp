@@ -23,8 +23,7 @@ void CourseFinger::ShowFinger(Vec3 pos) {
 
 Routine CourseFinger::Point() {
     co_await Seconds(kFingerDelay);
-    anim->Play(kArrive, 1);
-    co_await Seconds(anim->Duration(kArrive));
+    co_await anim->PlayRound(kArrive, 1);
     anim->Play(kTap, Armature::kLoop);
 }
 

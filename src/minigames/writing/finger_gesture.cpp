@@ -77,15 +77,10 @@ void FingerGesture::PlayStarEffect() {
 Routine FingerGesture::ShowStroke() {
     while (true) {
         finger->SetPosition(GetStartPosition());
-        co_await PlayHand(kPressDown);
+        co_await guide_finger->PlayRound(kPressDown);
         co_await Seconds(tween::MoveAlong(*finger, Nodes(), {.speed = paths[step].speed}));
-        co_await PlayHand(kLift);
+        co_await guide_finger->PlayRound(kLift);
     }
-}
-
-Seconds FingerGesture::PlayHand(const char* animation) {
-    guide_finger->Play(animation);
-    return Seconds(guide_finger->Duration(animation));
 }
 
 std::vector<Vec3> FingerGesture::Nodes() const {

@@ -42,7 +42,6 @@ public:
 private:
     void OnStart() override;
     Routine ShowStroke();
-    Seconds PlayHand(const char* animation);
     /// Throws when the path is not registered.
     std::vector<Vec3> Nodes() const;
 
