@@ -6,7 +6,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from assetbuild import music, sounds
+from assetbuild import music, named, sounds
 from assetbuild.motions import Motion
 from assetbuild.output import BuildError, Output, run
 from assetbuild.rigs import ONCE, Rig
@@ -62,3 +62,31 @@ class GeneratorTest(unittest.TestCase):
     def test_a_tune_is_exactly_as_long_as_its_bars(self):
         music.tune(self.out, "tune", "C5 - E5 - | G5 - - C6", "C Am", tempo=120)
         self.assertAlmostEqual(self.seconds("tune.ogg"), 2, places=3)
+
+
+class NamedAssetsTest(unittest.TestCase):
+    def test_every_path_that_code_names_must_be_built(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for name in ("out/Audios/Level/level_end.ogg", "out/Sprites/category2.png", "out/Audios/app_math.ogg"):
+            (folder / name).parent.mkdir(parents=True, exist_ok=True)
+            (folder / name).touch()
+        code = folder / "src" / "screen.cpp"
+        code.parent.mkdir()
+        healthy = """
+            // "Sprites/only_in_a_comment" is no use of a picture.
+            AudioHelper::PlayAudio(Find("AudioDub"), "Level/level_end");
+            Load<Sprite>(Format("Sprites/category{}", id));
+            PlayCue(audioDub, "app_", subject);
+            Open("http://example.org/Sprites/x");
+        """
+        cases = [(healthy, None),
+                 ('PlayAudio(source, "Level/level_over");', r"screen.cpp:1: nothing is built for Audios/Level/level_over"),
+                 ('Load<Sprite>("Sprites/" + name);\nLoad<Sprite>("Prefabs/Box");', r"screen.cpp:2: .*Prefabs/Box$")]
+        for text, failure in cases:
+            with self.subTest(text):
+                code.write_text(text)
+                if failure is None:
+                    named.check(folder / "src", folder / "out")
+                else:
+                    with self.assertRaisesRegex(BuildError, failure):
+                        named.check(folder / "src", folder / "out")
