@@ -35,6 +35,7 @@ public:
     bool SaveConfig() const {
         if (records.empty()) return true;
         std::vector<Info> infos;
+        infos.reserve(records.size());
         for (const Record& record : records) infos.push_back(*record);
         const std::string path = FilePath();
         return Guard([&] { files::CreateFolders(path.substr(0, path.rfind('/'))); }) &&

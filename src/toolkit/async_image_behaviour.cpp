@@ -80,8 +80,7 @@ std::string AsyncImageBehaviour::GetFileName(const std::string& url) { return Fo
 bool AsyncImageBehaviour::Init() {
     try {
         files::CreateFolders(path());
-    } catch (const std::system_error&) {
-        // Each fetch then reports a failure of its own.
+    } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): each fetch then reports a failure of its own.
     }
     return true;
 }

@@ -76,6 +76,7 @@ void TweenPath::OnDisable() { paths.erase(ToLower(pathName)); }
 
 std::vector<Vec3> TweenPath::TurnWorldToLocal() const {
     std::vector<Vec3> points;
+    points.reserve(nodes.size());
     for (const Vec3 node : nodes) points.push_back(node * Owner().LocalScale() - Owner().Position());
     return points;
 }

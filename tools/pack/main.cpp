@@ -60,6 +60,7 @@ void Compile(const Files& sources, const fs::path& assembly) {
                                      "-out:" + assembly.string()};
     for (const auto& [name, path] : sources) command.push_back(fs::absolute(path));
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -105,9 +105,9 @@ LocalServer::LocalServer(Options options)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    if (port == 0 ? (port = http->bind_to_any_port(kLoopback)) < 0 : !http->bind_to_port(kLoopback, port)) {
-        throw Error("Cannot listen on port {}", options.port);
-    }
+    const bool bound =
+        port == 0 ? (port = http->bind_to_any_port(kLoopback)) >= 0 : http->bind_to_port(kLoopback, port);
+    if (!bound) throw Error("Cannot listen on port {}", options.port);
     thread = std::thread([this] { http->listen_after_bind(); });
     // Until then, stopping would have no effect.
     while (!http->is_running()) std::this_thread::yield();

@@ -48,7 +48,7 @@ Options ReadConfig(const std::string& path, std::optional<int> port) {
     }
 }
 
-void Print(const std::string& line) { std::cout << line << std::endl; }
+void Print(const std::string& line) { std::cout << line << '\n' << std::flush; }
 
 void ServeUntilStopped(Options options) {
     // Blocked before the server's threads start, so that only the wait below receives them.
@@ -92,4 +92,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace pomari::local_server
 
-int main(int argc, char** argv) { return pomari::local_server::Run(argc, argv); }
+// What `Run` lets through is a fault of the program itself, which ends it as it should.
+int main(int argc, char** argv) { return pomari::local_server::Run(argc, argv); }  // NOLINT(bugprone-exception-escape)

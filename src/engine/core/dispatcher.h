@@ -48,7 +48,7 @@ auto RunOnWorker(Work work) {
         }
     };
     using Result = decltype(produce());
-    const Pending<Result> pending;
+    Pending<Result> pending;
     // The worker moves its share of the result away, so that the result is only ever destroyed on the main thread.
     dispatcher::RunAsync([produce = std::move(produce), share = std::make_shared<Pending<Result>>(pending)]() mutable {
         std::shared_ptr<Result> result;

@@ -62,14 +62,15 @@ Color ReadColor(const Json& json) {
     return {part(24), part(16), part(8), part(0)};
 }
 
+// Callers pass parts of a document that outlives the call.
 const Json& ExpectList(const Json& json) {
     Expect(json.is_array(), "a list");
-    return json;
+    return json;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 const Json& ExpectObject(const Json& json) {
     Expect(json.is_object(), "an object");
-    return json;
+    return json;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 }  // namespace pomari::json_values

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <ranges>
 #include <set>
 
 #include "engine/core/dispatcher.h"
@@ -24,9 +25,9 @@ std::set<std::string>& Secrets() {
 void BlankSecrets(std::string& text) {
     const std::lock_guard lock(secretsMutex);
     // Backwards, so that a secret goes before one that is only its beginning.
-    for (auto secret = Secrets().rbegin(); secret != Secrets().rend(); ++secret) {
-        for (size_t at = 0; (at = text.find(*secret, at)) != std::string::npos; at += kBlank.size()) {
-            text.replace(at, secret->size(), kBlank);
+    for (const std::string& secret : std::views::reverse(Secrets())) {
+        for (size_t at = 0; (at = text.find(secret, at)) != std::string::npos; at += kBlank.size()) {
+            text.replace(at, secret.size(), kBlank);
         }
     }
 }

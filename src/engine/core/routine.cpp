@@ -97,13 +97,13 @@ RoutineHandle Start(Object& host, Routine routine) {
 // Both loops go by index, because running or ending a routine may start others.
 
 void StopAllOf(const Object& host) {
-    for (size_t i = 0, count = runs.size(); i < count; ++i) {
+    for (size_t i = 0, count = runs.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (runs[i]->IsHostedBy(host)) runs[i]->Stop();
     }
 }
 
 void ResumeAll() {
-    for (size_t i = 0, count = runs.size(); i < count; ++i) runs[i]->Resume();
+    for (size_t i = 0, count = runs.size(); i < count; ++i) runs[i]->Resume();  // NOLINT(modernize-loop-convert)
     std::erase_if(runs, [](const auto& run) { return run->IsFinished(); });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/input/hit_test.h"
 
+#include <ranges>
+
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -19,13 +21,13 @@ Handle<SceneObject> HitTest::ColliderAt(Vec2 point) {
 }
 
 Handle<SceneObject> HitTest::FrontAt(Vec2 point, Handle<SceneObject> withCollider) const {
-    for (auto item = visuals.Items().rbegin(); item != visuals.Items().rend(); ++item) {
-        SceneObject& object = item->visual->Owner();
-        if (item->state.clip.Contains(point) && item->visual->TakesPress(Apply(Inverse(item->state.toScreen), point))) {
+    for (const auto& item : std::views::reverse(visuals.Items())) {
+        SceneObject& object = item.visual->Owner();
+        if (item.state.clip.Contains(point) && item.visual->TakesPress(Apply(Inverse(item.state.toScreen), point))) {
             const Handle<Canvas> canvas = object.GetAbove<Canvas>();
             if (!withCollider || !canvas || !canvas->yieldsToColliders) return object;
         }
-        if (withCollider && object.IsWithin(*withCollider) && dynamic_cast<Renderer*>(item->visual)) break;
+        if (withCollider && object.IsWithin(*withCollider) && dynamic_cast<Renderer*>(item.visual)) break;
     }
     return withCollider;
 }

@@ -5,6 +5,7 @@
 #include <list>
 #include <thread>
 
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/net/url.h"
 
@@ -20,7 +21,7 @@ constexpr int kIdleMilliseconds = 1000;
 class Exchange {
 public:
     Exchange(HttpRequest wanted, std::shared_ptr<HttpPipe> pipe) : request(std::move(wanted)), pipe(std::move(pipe)) {
-        for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : request.headers) AddHeader(Format("{}: {}", name, value));
         AddHeader("Expect:");  // Without this, a long body waits for the server's permission.
 
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());

@@ -127,7 +127,8 @@ void MessageWriter::PutCall(const DynamicCall& call) {
 template <class T>
 T MessageReader::Get() {
     T plain;
-    std::memcpy(&plain, GetBytes(sizeof plain).data(), sizeof plain);
+    const std::string_view bytes = GetBytes(sizeof plain);
+    std::memcpy(&plain, bytes.data(), bytes.size());
     return plain;
 }
 

@@ -32,7 +32,7 @@ void WriteZip(const std::string& zipPath, const std::map<std::string, std::strin
         zip_file_set_external_attributes(archive.get(), index, 0, ZIP_OPSYS_UNIX, kPlainFile);
     }
     if (zip_close(archive.get()) != 0) throw Error("Cannot write {}: {}", zipPath, zip_strerror(archive.get()));
-    static_cast<void>(archive.release());  // Closing has freed it.
+    static_cast<void>(archive.release());  // NOLINT(bugprone-unused-return-value): closing has freed it.
 }
 
 }  // namespace pomari

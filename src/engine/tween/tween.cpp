@@ -172,7 +172,8 @@ void Stop(const SceneObject& object) {
 void Update() {
     const float seconds = game_time::Delta();
     std::vector<Action> completions;
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index, because a completion may start further tweens, which wait for the next frame.
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Tween& tween = *tweens[i];
         SceneObject* object = tween.object.Get();
         if (!object || object->IsDoomed() || (tween.owner && !*tween.owner)) tween.isOver = true;
