@@ -37,22 +37,27 @@ struct Level {
 constexpr Level kLevels[] = {{21, "一", 12}, {22, "二", 0}, {23, "三", 6}, {24, "四", 0}};
 constexpr int kLevelCount = std::size(kLevels);
 
-constexpr int kDefaultKills = 6;
+constexpr int kDefaultKills = 16;
 
 /// Where a kill is aimed.
 enum class Moment {
-    Transfer,    ///< a number of frames after the level's package began to arrive
+    Transfer,    ///< some time after the tap that downloads the level's package
+    Transfers,   ///< a number of frames after all levels that need it began to download at once
     Unpack,      ///< while the level's package is being unpacked, at some point of a frame
     Completion,  ///< a number of frames after the level-end screen was left
     Save,        ///< just before a change of a local copy or a catalogue, made by the program itself
     Progress,    ///< just before a change of the progress file, made by the program itself
 };
-constexpr Moment kMoments[] = {Moment::Transfer, Moment::Unpack, Moment::Completion, Moment::Save, Moment::Progress};
-constexpr const char* kMomentNames[] = {"transfer", "unpack", "completion", "save", "progress"};
+constexpr Moment kMoments[] = {Moment::Transfer,   Moment::Transfers, Moment::Unpack,
+                               Moment::Completion, Moment::Save,      Moment::Progress};
+constexpr const char* kMomentNames[] = {"transfer", "set of transfers", "unpack", "completion", "save", "progress"};
 
 constexpr int kMostFramesAfterStart = 40;
 constexpr int kMostMicrosecondsIntoAFrame = 40000;
+constexpr int kMostMicrosecondsOfATransfer = 150000;
 constexpr int kMostSaves = 30;
+/// Opening, writing, flushing and closing the temporary file, and renaming it.
+constexpr int kChangesOfASave = 5;
 constexpr int kFramesPerLook = 10;
 constexpr int kMostFramesToOpen = 3600;
 
@@ -175,10 +180,10 @@ protected:
         return folder / Format("data/Levels/Game{}.unpacking", kLevels[index].gameId);
     }
 
-    /// Kills the program in the middle of a frame.
-    void KillNow() {
-        app->process.WriteLine("step 10");
-        std::this_thread::sleep_for(std::chrono::microseconds(Random(0, kMostMicrosecondsIntoAFrame)));
+    /// Kills the program while it runs frames, up to that long from now.
+    void KillNow(int mostMicroseconds = kMostMicrosecondsIntoAFrame) {
+        app->process.WriteLine("step 100");
+        std::this_thread::sleep_for(std::chrono::microseconds(Random(0, mostMicroseconds)));
         app->process.Kill(SIGKILL);
     }
 
@@ -189,16 +194,13 @@ protected:
     /// take one more tap; a kill that was aimed at it ends the round.
     void Open(int index) {
         Tap(Item(index) + "btnItem");
-        int taps = 1, framesSinceStart = -1;
-        const int framesToKill = Random(0, kMostFramesAfterStart);
+        // Over a loopback a package arrives within a few frames, so the kill goes by the clock.
+        if (IsAimedAt(index, Moment::Transfer)) return Kill(kMostMicrosecondsOfATransfer);
+        int taps = 1;
         for (int frame = 0; Step() != "scene_1"; ++frame) {
             const bool isLook = frame % kFramesPerLook == 0;
             if (const std::string message = isLook ? Shown("PanelMessage/Box/Message", "text") : ""; !message.empty()) {
                 throw Error("Opening level {} says \"{}\"", kLevels[index].gameId, message);
-            }
-            if (IsAimedAt(index, Moment::Transfer) && (framesSinceStart >= 0 || files::IsFile(TempOf(index))) &&
-                ++framesSinceStart >= framesToKill) {
-                return Kill();
             }
             if (IsAimedAt(index, Moment::Unpack) && files::IsFolder(StagingOf(index))) return Kill();
             if (isLook && StatusOf(index) == "error" && taps++ < 2) Tap(Item(index) + "btnItem");
@@ -206,15 +208,15 @@ protected:
                 throw Error("Level {} does not open after {} taps", kLevels[index].gameId, taps);
         }
         // A kill aimed at a stage that this level did not need comes as soon as it is open.
-        if (IsAimedAt(index, Moment::Transfer) || IsAimedAt(index, Moment::Unpack)) return Kill();
+        if (IsAimedAt(index, Moment::Unpack)) return Kill();
     }
 
-    void Kill() {
+    void Kill(int mostMicroseconds = kMostMicrosecondsIntoAFrame) {
+        KillNow(mostMicroseconds);
         const std::string zip = folder / ("data/Levels/" + packages[target]);
         const std::string at =
             Format("{} KiB arrived, {}downloaded, {}unpacking", files::Size(TempOf(target)).value_or(0) >> 10,
                    files::IsFile(zip) ? "" : "not ", files::IsFolder(StagingOf(target)) ? "" : "not ");
-        KillNow();
         std::cout << Format("killed at a {} of level {}: {}\n", kMomentNames[static_cast<int>(aim)],
                             kLevels[target].gameId, at);
         isArmed = false;
@@ -254,12 +256,15 @@ protected:
         aim = kMoments[Random(0, static_cast<int>(std::size(kMoments)) - 1)];
         target = Random(0, kLevelCount - 1);
         // Work for the kill to interrupt: a newer package of the target, which has to be downloaded and unpacked.
-        if (!isLast && (aim == Moment::Transfer || aim == Moment::Unpack || Random(0, 3) == 0)) Publish(target);
-        if (aim == Moment::Progress) target = FirstUncompleted();
+        if (!isLast && (aim != Moment::Completion || Random(0, 3) == 0)) Publish(target);
+        if (!isLast && aim == Moment::Transfers) Publish((target + Random(1, kLevelCount - 1)) % kLevelCount);
+        // Only a level that is completed for the first time changes the progress file.
+        if (aim == Moment::Progress && FirstUncompleted() >= 0) target = FirstUncompleted();
+        if (aim == Moment::Progress && FirstUncompleted() < 0) aim = Moment::Save;
         if (!isLast && (aim == Moment::Save || aim == Moment::Progress)) {
-            const bool progress = aim == Moment::Progress && target >= 0;
-            killSwitch =
-                Format("{} {}", progress ? 1 : Random(1, kMostSaves), progress ? "LessonProgress_1" : "/Config/");
+            const bool progress = aim == Moment::Progress;
+            killSwitch = Format("{} {}", Random(1, progress ? kChangesOfASave : kMostSaves),
+                                progress ? "LessonProgress_1" : "/Config/");
             setenv("POMARI_KILL_AT", killSwitch.c_str(), 1);
         }
         Launch();
@@ -269,6 +274,8 @@ protected:
         Tap("touchArea");
         WaitUntil([&] { return Shown(Item(0) + "btnItem/Board/Text", "text") == kLevels[0].name; }, "the level list");
         WaitUntil([&] { return HasAllCompleted(ServerProgress()); }, "the progress on the server", 600);
+
+        if (aim == Moment::Transfers) return StartAllTransfers();
 
         // What the last kill interrupted comes first.
         std::vector<int> order;
@@ -285,6 +292,16 @@ protected:
         EXPECT_TRUE(Ask("stats")["errors"].empty()) << Ask("stats")["errors"];
         Ask("quit");
         EXPECT_EQ(app->process.Wait(), 0);
+    }
+
+    /// Taps every level that has to be downloaded, and kills the program while they download.
+    void StartAllTransfers() {
+        for (int index = 0; index < kLevelCount; ++index) {
+            if (StatusOf(index) == "download") Tap(Item(index) + "btnItem");
+        }
+        lastWorkedOn = target;
+        Step(Random(0, kMostFramesAfterStart));
+        Kill();
     }
 
     int FirstUncompleted() const {
@@ -331,7 +348,7 @@ TEST_F(KillJourneyTest, AfterEveryKillTheCompletedLevelsStayAndEveryLevelOpens) 
             ADD_FAILURE() << failure.what();
         }
         const std::string where = Format("round {} of seed {}, after a kill at a {} of level {}", round, seed,
-                                         kMomentNames[static_cast<int>(aim)], kLevels[std::max(target, 0)].gameId);
+                                         kMomentNames[static_cast<int>(aim)], kLevels[target].gameId);
         if (HasFailure()) FAIL() << where;
         completed.merge(LocalProgress());
     }
