@@ -5,6 +5,7 @@
 #include "engine/platform/window.h"
 #include "host/desktop_app.h"
 #include "host/drive_channel.h"
+#include "host/kill_switch.h"
 
 namespace pomari::host {
 namespace {
@@ -27,6 +28,7 @@ int Main(int argc, char** argv) {
     try {
         options = Options::Parse(argc, argv);
         if (!options) return 0;
+        if (options->drive) ArmKillSwitch();
         app.emplace(*options, Configuration::Read(options->configFile));
     } catch (const std::exception& error) {
         return Fail(error, kBadUsage);

@@ -25,6 +25,9 @@ public:
     const std::vector<Record>& GetList() {
         if (records.empty()) {
             for (Info& info : server::JsonHelper::getArrayForWrapper<Info>(FileUtil::LoadFile(FilePath()))) {
+                // No transfer outlives the program, and a tap on a record that says otherwise would only pause it.
+                if (info.DownloadStatus == DownloadStatus::Downloading)
+                    info.DownloadStatus = DownloadStatus::WaitDownload;
                 records.push_back(std::make_shared<Info>(std::move(info)));
             }
         }

@@ -97,6 +97,15 @@ TEST_F(LevelPackageTest, TheCatalogueKeepsItsFormatAndOnlyANewerVersionIsFetched
     EXPECT_EQ(Prepare(record), "") << "the old level stays in use";
 }
 
+TEST_F(LevelPackageTest, ATransferThatWasUnderWayWhenTheProgramEndedWaitsToBeStartedAgain) {
+    Offer(LevelZip("n"));
+    const auto record = List();
+    // As when another level's outcome is saved while this one downloads.
+    record->DownloadStatus = DownloadStatus::Downloading;
+    LevelResService::getInstance().SaveConfig();
+    EXPECT_EQ(Restart()->DownloadStatus, DownloadStatus::WaitDownload);
+}
+
 TEST_F(LevelPackageTest, AnUnusablePackageSaysWhyAndIsDownloadedAgain) {
     const std::pair<std::string, std::string> cases[] = {
         {test::MakeZip({{"dll/ZuvProject.dll", "x"}}), "检测关卡资源数据包失败，点击后重新下载"},

@@ -57,7 +57,7 @@ std::optional<std::string> ChildProcess::ReadLine() {
 int ChildProcess::Wait() {
     if (input) std::fclose(std::exchange(input, nullptr));
     int status = -1;
-    if (pid > 0) waitpid(std::exchange(pid, 0), &status, 0);
+    if (pid > 0 && waitpid(std::exchange(pid, 0), &status, 0) > 0 && WIFSIGNALED(status)) endSignal = WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -24,12 +24,15 @@ public:
     std::optional<std::string> ReadLine();
     /// Closes the input and gives the exit status, or -1 when a signal ended the program.
     int Wait();
+    /// The signal that ended the program, or 0.
+    int EndSignal() const { return endSignal; }
     void Signal(int signal) const;
     /// Signals and waits.
     void Kill(int signal);
 
 private:
     pid_t pid = 0;
+    int endSignal = 0;
     FILE* input = nullptr;
     FILE* output = nullptr;
 };

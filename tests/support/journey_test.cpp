@@ -17,9 +17,9 @@ void JourneyTest::UseServerAt(const std::string& address) {
     config["settings"]["CommonHost"] = address + "common/api/";
 }
 
-void JourneyTest::StartServer() {
-    server.emplace(std::vector<std::string>{application::ProgramFolder() + "/pomari-server", "--config", WriteConfig(),
-                                            "--data-dir", folder / "server", "--port", "0"});
+void JourneyTest::StartServer(const std::string& program) {
+    server.emplace(std::vector<std::string>{program.empty() ? application::ProgramFolder() + "/pomari-server" : program,
+                                            "--config", WriteConfig(), "--data-dir", folder / "server", "--port", "0"});
     const std::string line = server->ReadLine().value();
     UseServerAt(line.substr(line.find("http://")));
 }

@@ -16,8 +16,9 @@ class JourneyTest : public testing::Test {
 protected:
     JourneyTest();
 
-    /// Starts `pomari-server` on a free port, for the next `Launch`.
-    void StartServer();
+    /// Starts `pomari-server`, or a copy of it that serves the content beside it, on a free port, for the next
+    /// `Launch`.
+    void StartServer(const std::string& program = {});
     /// Points the next `Launch` at a server whose address ends in "/".
     void UseServerAt(const std::string& address);
     /// Starts the program with `config`, on the data that it had before.
