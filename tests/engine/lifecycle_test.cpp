@@ -123,19 +123,16 @@ TEST_F(LifecycleTest, SceneSwitchesInsideAHandlerHappenAtTheEndOfTheFrameInOrder
     EXPECT_EQ(Scene::ObjectCount(), 2);
 }
 
-TEST_F(LifecycleTest, AnAsynchronousLoadWaitsForLeaveToActivateAndCanBeCancelled) {
+TEST_F(LifecycleTest, AnAsynchronousLoadOpensItsSceneUnlessItIsCancelled) {
     AddScene("one");
     AddScene("two");
     const SceneLoad load = Scene::LoadAsync("one");
-    load.AllowActivation(false);
-    Scene::LoadAsync("two").Cancel();
-    ASSERT_TRUE(StepUntil([&] { return load.CurrentStatus() == SceneLoad::Status::Ready; }));
+    const SceneLoad cancelled = Scene::LoadAsync("two");
+    cancelled.Cancel();
+    ASSERT_TRUE(StepUntil([&] { return load.IsDone(); }));
     Step(5);
-    EXPECT_THAT(calls, IsEmpty());
-
-    load.AllowActivation(true);
-    Step();
-    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(load.CurrentStatus(), SceneLoad::Status::Opened);
+    EXPECT_EQ(cancelled.CurrentStatus(), SceneLoad::Status::Cancelled);
     EXPECT_EQ(Scene::Name(), "one");
 }
 

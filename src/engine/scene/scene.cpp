@@ -67,11 +67,6 @@ int CountObjects(const SceneObject::Owned& objects) {
 
 }  // namespace
 
-void SceneLoad::AllowActivation(bool allow) const {
-    state->mayActivate = allow;
-    ActivateIfReady();
-}
-
 void SceneLoad::Cancel() const {
     if (IsDone()) return;
     state->status = Status::Cancelled;
@@ -80,7 +75,7 @@ void SceneLoad::Cancel() const {
 
 void SceneLoad::ActivateIfReady() const {
     Scene::AtEndOfFrame(Unowned{[state = state] {
-        if (state->status != Status::Ready || !state->mayActivate) return;
+        if (state->status != Status::Ready) return;
         state->status = Status::Opened;
         Scene::Open(state->name, *std::exchange(state->objects, nullptr));
     }});

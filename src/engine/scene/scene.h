@@ -19,8 +19,6 @@ public:
 
     Status CurrentStatus() const { return state->status; }
     bool IsDone() const { return state->status > Status::Ready; }
-    /// While activation is not allowed, the scene stays `Ready` and the old one stays open.
-    void AllowActivation(bool allow) const;
     /// Keeps the scene from opening, unless it already has.
     void Cancel() const;
 
@@ -33,7 +31,6 @@ private:
     struct State {
         std::string name;
         Status status = Status::Reading;
-        bool mayActivate = true;
         std::shared_ptr<Template> objects;
     };
 
