@@ -90,6 +90,8 @@ const Benchmark kScreens("screens", [](const std::string& folder) {
     // The carousel's items, in its order, with the way through each lesson's game scenes.
     struct Lesson {
         const char* item;
+        /// The carousel shows the last item after a swipe.
+        bool swipe;
         const char* name;
         const char* firstScene;
         std::vector<std::pair<std::function<void()>, std::string>> next;
@@ -97,11 +99,13 @@ const Benchmark kScreens("screens", [](const std::string& folder) {
     };
     const Lesson lessons[] = {
         {"MoreAnima1",
+         false,
          "Chinese",
          "writescene_1",
          {{&ChineseSceneHelper::LoadGameScene, "scene_1"}},
          &ChineseSceneHelper::ActionBack},
         {"MoreAnima2",
+         false,
          "Maths",
          "scene_1",
          {{[] { MathSceneHelper::LoadScene("scene_2", true); }, "scene_2"},
@@ -110,17 +114,20 @@ const Benchmark kScreens("screens", [](const std::string& folder) {
           {[] { MathSceneHelper::LoadVideo("lesson.mp4", true); }, "RecommendVideoScene"}},
          &MathSceneHelper::ActionBack},
         {"MoreAnima3",
+         false,
          "English",
          "ClickCard",
          {{[] { EnglishSceneHelper::LoadScene("scene_1", true); }, "scene_1"}},
          &EnglishSceneHelper::ActionBack},
         {"MoreAnima4",
+         true,
          "Pinyin",
          "writescene_1",
          {{[] { SpellSceneHelper::LoadScene("scene_1", true); }, "scene_1"}},
          &SpellSceneHelper::ActionBack},
     };
     for (const Lesson& lesson : lessons) {
+        if (lesson.swipe) tour.Drag({900, 300}, {700, 300});
         tour.Tap(lesson.item);
         const std::string name = lesson.name;
         Visit(tour, "AppRecommendDetails", name + " page");

@@ -115,6 +115,17 @@ void Tour::Tap(const std::string& path) {
     for (int frame = 0; frame < 2; ++frame) Play();
 }
 
+void Tour::Drag(Vec2 from, Vec2 to) {
+    constexpr int kFrames = 10;
+    pointer::FeedDown(from);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        Play();
+        pointer::FeedMove(glm::mix(from, to, static_cast<float>(frame) / kFrames));
+    }
+    pointer::FeedUp(to);
+    for (int frame = 0; frame < 2; ++frame) Play();
+}
+
 void Tour::PressBack() {
     keyboard::FeedBack();
     Play();

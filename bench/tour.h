@@ -50,6 +50,8 @@ public:
     /// Waits for the object, taps it, and plays two frames.
     void Tap(const std::string& path);
     void PressBack();
+    /// Presses, moves over several frames, and lets go.
+    void Drag(Vec2 from, Vec2 to);
 
     /// Reports the 99th percentile of the steps and the 95th of whole frames, and the worst frame.
     static void ReportScreen(const std::string& screen, const std::vector<Frame>& frames);
