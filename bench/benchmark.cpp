@@ -14,20 +14,18 @@
 namespace pomari::bench {
 namespace {
 
-std::map<std::string, std::function<void(Engine&)>>& Benchmarks() {
-    static std::map<std::string, std::function<void(Engine&)>> all;
+/// Each is given its data folder.
+std::map<std::string, std::function<void(const std::string&)>>& Benchmarks() {
+    static std::map<std::string, std::function<void(const std::string&)>> all;
     return all;
 }
 
-bool RunApart(const std::function<void(Engine&)>& run) {
+bool RunApart(const std::function<void(const std::string&)>& run) {
     std::string folder = std::filesystem::temp_directory_path() / "pomari-bench-XXXXXX";
     if (!mkdtemp(folder.data())) return false;
     const pid_t child = fork();
     if (child == 0) {
-        const bool ran = Guard([&] {
-            Engine engine({.dataFolder = folder, .isUnattended = true});
-            run(engine);
-        });
+        const bool ran = Guard([&] { run(folder); });
         std::exit(ran ? 0 : 1);
     }
     int status = -1;
@@ -39,6 +37,13 @@ bool RunApart(const std::function<void(Engine&)>& run) {
 }  // namespace
 
 Benchmark::Benchmark(std::string name, std::function<void(Engine&)> run) {
+    Benchmarks()[std::move(name)] = [run = std::move(run)](const std::string& folder) {
+        Engine engine({.dataFolder = folder, .isUnattended = true});
+        run(engine);
+    };
+}
+
+Benchmark::Benchmark(std::string name, std::function<void(const std::string&)> run) {
     Benchmarks()[std::move(name)] = std::move(run);
 }
 

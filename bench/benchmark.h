@@ -8,9 +8,12 @@
 
 namespace pomari::bench {
 
-/// Registers a benchmark. Each runs in a process of its own, with a fresh engine and an empty data folder.
+/// Registers a benchmark. Each runs in a process of its own, with an empty data folder and, unless it starts the app
+/// itself, a fresh engine.
 struct Benchmark {
     Benchmark(std::string name, std::function<void(Engine&)> run);
+    /// For a benchmark that makes its own engine, or runs programs. It is given the data folder.
+    Benchmark(std::string name, std::function<void(const std::string&)> run);
 };
 
 /// Adds a row to the table. `goal` says what the figure should be, if anything.

@@ -1,5 +1,7 @@
 #include "host/desktop_app.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -32,6 +34,8 @@ void OpenWanted(const std::string& scene) {
 }
 /// After a longer stall the game slows down instead of jumping ahead.
 constexpr int kMaxStepsPerPicture = 6;
+/// Blocks at least this large get pages of their own.
+constexpr int kLargeBlock = 128 * 1024;
 
 }  // namespace
 
@@ -44,6 +48,9 @@ DesktopApp::DesktopApp(const Options& options, const Configuration& configuratio
               .network = configuration.network,
               .settings = configuration.settings}),
       wantedScene(options.scene) {
+    // A decoded picture is freed once it is on the graphics side. Left to itself, the allocator would soon keep such
+    // blocks in its heap, and the memory of every picture would stay with the program.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     if (!wantedScene.empty() && !resources::Source()->Find<Template>("Scenes/" + wantedScene)) {
         throw Error("--scene: there is no built-in scene \"{}\"", wantedScene);
     }

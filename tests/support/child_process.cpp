@@ -26,6 +26,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, Errors error
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
         if (errors == Errors::WithOutput) dup2(fromChild[1], STDERR_FILENO);
+        if (errors == Errors::Discard) dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
         execvp(arguments[0], arguments.data());
         _exit(127);
     }

@@ -12,7 +12,7 @@ namespace pomari::test {
 /// A running program whose standard input and output are ours. It is killed when this goes away.
 class ChildProcess {
 public:
-    enum class Errors { PassOn, WithOutput };
+    enum class Errors { PassOn, WithOutput, Discard };
 
     explicit ChildProcess(const std::vector<std::string>& command, Errors errors = Errors::PassOn);
     ~ChildProcess();
@@ -27,6 +27,8 @@ public:
     /// The signal that ended the program, or 0.
     int EndSignal() const { return endSignal; }
     void Signal(int signal) const;
+    /// The process's id, until it has been waited for.
+    pid_t Id() const { return pid; }
     /// Signals and waits.
     void Kill(int signal);
 
