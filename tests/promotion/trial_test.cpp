@@ -124,6 +124,7 @@ TEST_F(TrialTest, ADownloadThatWasLeftResumesAndStartsTheLesson) {
     ASSERT_TRUE(StepUntil(&LessonStarts));
     EXPECT_EQ(scripted.Requests(".zip").back().Header("Range"), Format("bytes={}-", half));
     EXPECT_TRUE(AppLevelDownload::IsReady(*record));
+    EXPECT_EQ(packages::RecommendResService::getInstance().SetDownloadCount(0), -1) << "only the end lowers the count";
 }
 
 TEST_F(TrialTest, APackageThatWasCheckedButNotUnpackedIsUnpackedFirst) {
@@ -158,6 +159,7 @@ TEST_F(TrialTest, AFailureIsShownAndCanBeTriedAgain) {
     EXPECT_EQ(DismissMessage(), "未找到关卡资源");
     EXPECT_TRUE(Shows("btnRetry"));
     EXPECT_FALSE(LessonStarts());
+    EXPECT_EQ(packages::RecommendResService::getInstance().SetDownloadCount(0), -2);
 }
 
 }  // namespace
