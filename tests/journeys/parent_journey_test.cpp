@@ -80,6 +80,7 @@ TEST_F(ParentJourney, TheTestSceneShowsItsArmaturesWithoutItsPictureAndLeadsHome
     Launch({"--scene", "TestLevelScene"});
     WaitFor("Worlds/ejafifuuu");
     EXPECT_EQ(app->Find("Worlds/ejafifuuu 3")["animation"], "2");
+    EXPECT_FALSE(app->Find("TestLevelScene/Picture").contains("sprite"));
     app->Tap("TestLevelScene/btnBack");
     app->WaitForScene("SchoolScene");
     Quit();
