@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "shell/account/mobile_login.h"
 
 namespace pomari::host {
@@ -69,7 +70,16 @@ void DesktopHost::ShowApp(const std::string& package, const std::string& address
         panel.Show({.title = "应用市场",
                     .text = "请爸爸妈妈来下载这个应用：",
                     .subject = package + "\n" + address,
-                    .address = address});
+                    .address = address,
+                    .actionTitle = "模拟安装",
+                    .action = {this, [this, package] { Install(package); }}});
+    }
+}
+
+void DesktopHost::Install(const std::string& package) {
+    if (!IsInstalled(package)) configuration.installed.push_back(package);
+    for (const char* receiver : {"MoreCtl", "AppListUi"}) {
+        if (SceneObject::Find(receiver)) Send(receiver, "InstallAppReceiverBroadcast", package);
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
 private:
     void ShowApp(const std::string& package, const std::string& address);
+    /// Counts the app as installed for the rest of the run, and tells the screens that list apps.
+    void Install(const std::string& package);
     bool IsInstalled(const std::string& package) const;
 
     Configuration configuration;

@@ -19,6 +19,9 @@ public:
         std::string subject;  ///< The names and addresses that the app gave.
         std::string address;  ///< Offered to the browser if it is a web address.
         Action onClose;
+        /// What the panel can do in the phone's place, on a button of this title. It closes the panel first.
+        std::string actionTitle;
+        Action action;
     };
 
     /// A request that is still showing is closed first, so that it gets its answer.
@@ -26,6 +29,7 @@ public:
 
 private:
     void Close();
+    void Act();
 
     Handle<SceneObject> panel;
     Request shown;

@@ -20,7 +20,14 @@ using shell::UserDefaultKey;
 bool DownloadHelper::CheckPermissions(Callback<void(bool)> actionParentalgate,
                                       Callback<void(const std::string&)> actionAlertMsg, bool noAlert) {
     const auto refuse = [&](const std::string& message) {
-        if (!noAlert) actionAlertMsg ? actionAlertMsg(message) : GameManager::EnsureExists().ShowNetworkAlert(message);
+        if (noAlert) return false;
+        if (actionAlertMsg) {
+            actionAlertMsg(message);
+        } else if (message == server::AppConst::NoNetworkAlertMsg) {
+            GameManager::EnsureExists().ShowNetworkAlert(message);
+        } else {
+            GameManager::EnsureExists().ShowMsg(message);
+        }
         return false;
     };
     const Network network = application::Current().network;

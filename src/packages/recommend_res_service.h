@@ -17,7 +17,8 @@ public:
     void RequestResList();
     /// Merges a fetched list in, and stamps it as fresh once it is saved.
     void AcceptList(const std::vector<RecommendResInfo>& list);
-    /// Adds to the count of running downloads, and gives the sum.
+    /// Adds to the count of running downloads, and gives the sum. A trial lowers it when its download ends; nothing
+    /// waits for it, so that one lesson's download never holds back the start of another.
     int SetDownloadCount(int count) { return downloadCount += count; }
 
     std::string GetCommonPath(int itemId) const { return GetItemPath(itemId) + "Common/"; }

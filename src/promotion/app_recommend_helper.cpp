@@ -5,6 +5,8 @@
 #include "lessons/drivers/english_scene_helper.h"
 #include "lessons/drivers/math_scene_helper.h"
 #include "lessons/drivers/spell_scene_helper.h"
+#include "loading/items/load_back_scene_ctrl.h"
+#include "loading/loading_ctrl.h"
 #include "promotion/app_list_service.h"
 
 namespace pomari::promotion {
@@ -27,6 +29,21 @@ void AppRecommendHelper::LoadFirstScene() {
         case AppRecommendType::Chinese: return lessons::ChineseSceneHelper::LoadFirstScene();
         default: return lessons::SpellSceneHelper::LoadFirstScene();
     }
+}
+
+void AppRecommendHelper::Complete() {
+    using loading::LoadingType;
+    const auto item = std::make_shared<loading::LoadBackSceneCtrl>();
+    item->ClearResources = true;
+    item->BackSceneName = "AppRecommend";
+    switch (appType) {
+        case AppRecommendType::Spell: item->LoadSceneType = LoadingType::TransitionSpell; break;
+        case AppRecommendType::English: item->LoadSceneType = LoadingType::TransitionEnglish; break;
+        case AppRecommendType::Math: item->LoadSceneType = LoadingType::TransitionMath; break;
+        case AppRecommendType::Chinese: item->LoadSceneType = LoadingType::Transition1; break;
+        default: break;
+    }
+    loading::LoadingCtrl::getInstance().GoLoadingOnly(item);
 }
 
 void AppRecommendHelper::InitAppInstallStatus() {

@@ -13,6 +13,8 @@ public:
     static void Choose(AppRecommendType subject);
     /// Starts the trial lesson of `appType`, whose package must be unpacked.
     static void LoadFirstScene();
+    /// Ends a finished trial lesson: releases it and returns to the carousel, behind the subject's cover.
+    static void Complete();
 
     /// Asks the host about every app of the family. The answers go to the `GameManager`.
     static void InitAppInstallStatus();

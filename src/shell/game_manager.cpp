@@ -79,6 +79,10 @@ void GameManager::OnStart() {
 
 void GameManager::ShowMsg(const std::string& msg, Action actionCancel, TextAlign textAlign,
                           const std::string& cancelTitle, const std::string& title) {
+    if (msg.empty()) {
+        log::Info("ShowMsg(string msg):msg is empty");
+        return;
+    }
     messageBoxBehaviour->ShowMsgBox(msg, std::move(actionCancel), textAlign, cancelTitle, title);
 }
 

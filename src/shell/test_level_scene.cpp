@@ -12,7 +12,9 @@ namespace {
 const Registration<TestLevelScene, SceneScript> kRegistration("TestLevelScene");
 
 constexpr float kEnglishSeconds = 2;
-constexpr Vec3 kSpellPosition{100, 100, 0};
+// Side by side, each world's middle this far from the other's. The scene scales the pair to fit the narrowest screen.
+constexpr Vec3 kEnglishPosition{-450, 0, 0};
+constexpr Vec3 kSpellPosition{450, 0, 0};
 
 }  // namespace
 
@@ -25,17 +27,21 @@ void TestLevelScene::OnCreate() { log::Info("TestLevelScene created"); }
 
 void TestLevelScene::OnStart() {
     log::Info("TestLevelScene started");
-    Image& image = autoImageObject->Add<toolkit::CircleImage>();
-    toolkit::AsyncImageBehaviour::Instance().SetImage(application::Setting("TestPictureUrl"), image,
-                                                      "Sprites/Common/placeholder",
-                                                      [](bool ok) { log::Info("test picture shown: {}", ok); });
+    // Without a picture an image is a plain square, so it stays hidden until its picture has come.
+    const Handle<Image> image = &autoImageObject->Add<toolkit::CircleImage>();
+    image->SetEnabled(false);
+    toolkit::AsyncImageBehaviour::Instance().SetImage(application::Setting("TestPictureUrl"), image, {},
+                                                      {this, [image](bool ok) {
+                                                           log::Info("test picture shown: {}", ok);
+                                                           if (ok) image->SetEnabled(true);
+                                                       }});
     StartRoutine(LoadEnglish());
     StartRoutine(LoadSpell());
 }
 
 Routine TestLevelScene::LoadEnglish() {
     log::Info("load armatureEnglish start");
-    armatureEnglish = ShowWorld("Animations/school_english", "ejafifuuu", Vec3(0));
+    armatureEnglish = ShowWorld("Animations/school_english", "ejafifuuu", kEnglishPosition);
     log::Info("load armatureEnglish end");
     co_await Seconds(kEnglishSeconds);
     co_await NextFrame();

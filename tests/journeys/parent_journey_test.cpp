@@ -48,6 +48,11 @@ TEST_F(ParentJourney, TheHostCanStartInTheFamilyList) {
     app->Tap("com.vek.app.chinese/DownloadBtn");
     EXPECT_EQ(app->Find("com.vek.app.math/DownloadBtn/Text")["text"], "进入应用");
     EXPECT_THAT(app->Find("HostPanel/Box/Subject").value("text", ""), HasSubstr("/files/apps/shizi.html"));
+    app->Tap("HostPanel/Box/btnAct");
+    app->WaitUntil([&] { return app->Find("com.vek.app.chinese/DownloadBtn/Text")["text"] == "进入应用"; },
+                   "the installed app's card");
+    app->Tap("com.vek.app.chinese/DownloadBtn");
+    EXPECT_EQ(app->Find("HostPanel/Box/Board/Title")["text"], "打开应用");
     app->Tap("HostPanel/Box/btnClose");
     app->Tap("MoreCtl/close");
     app->WaitForScene("LevelScene");
@@ -80,6 +85,7 @@ TEST_F(ParentJourney, TheTestSceneShowsItsArmaturesWithoutItsPictureAndLeadsHome
     Launch({"--scene", "TestLevelScene"});
     WaitFor("Worlds/ejafifuuu");
     EXPECT_EQ(app->Find("Worlds/ejafifuuu 3")["animation"], "2");
+    EXPECT_FALSE(app->Find("TestLevelScene/Picture").contains("sprite"));
     app->Tap("TestLevelScene/btnBack");
     app->WaitForScene("SchoolScene");
     Quit();

@@ -125,11 +125,22 @@ TEST_F(CachesTest, ClearingDuringAPreloadLeavesNoSkeletonAndNoMark) {
     std::string list;
     for (int line = 0; line < 50'000; ++line) list += "/anim/hero.v2/skeleton.json\n";
     files::Write(FileOf("long.txt"), list);
-    const RoutineHandle preload = routines::Start(owner, skeletons.LoadData("", 0, FileOf("long.txt")));
-    Run(skeleton_preload::ClearFactory("clearing"));
-    ASSERT_TRUE(StepUntil([&] { return !preload.IsRunning(); }));
-    EXPECT_FALSE(ArmatureFactory::Shared().HasSkeleton(kHeroData));
-    EXPECT_FALSE(skeletons.CacheExist("", 0));
+    // As a routine, and as a job for the last moments of the program.
+    const std::function<void()> clearings[] = {
+        [&] { Run(skeleton_preload::ClearFactory("clearing")); },
+        [&] {
+            bool isDone = false;
+            skeleton_preload::ClearFactory("clearing", [&] { isDone = true; });
+            ASSERT_TRUE(StepUntil([&] { return isDone; }));
+        },
+    };
+    for (const auto& clear : clearings) {
+        const RoutineHandle preload = routines::Start(owner, skeletons.LoadData("", 0, FileOf("long.txt")));
+        clear();
+        ASSERT_TRUE(StepUntil([&] { return !preload.IsRunning(); }));
+        EXPECT_FALSE(ArmatureFactory::Shared().HasSkeleton(kHeroData));
+        EXPECT_FALSE(skeletons.CacheExist("", 0));
+    }
 }
 
 TEST_F(CachesTest, TheSecondFactoryBuildsFromWhatWasRegisteredLast) {

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "lessons/drivers/math_scene_helper.h"
 #include "loading/loading_ctrl.h"
 #include "packages/recommend_res_service.h"
@@ -6,6 +7,7 @@
 #include "promotion/app_recommend_helper.h"
 #include "promotion/trial/app_level_download.h"
 #include "promotion/trial/app_recommend.h"
+#include "shell/user_default_key.h"
 #include "support/fake_host.h"
 #include "support/package_test.h"
 #include "support/zip_builder.h"
@@ -124,6 +126,7 @@ TEST_F(TrialTest, ADownloadThatWasLeftResumesAndStartsTheLesson) {
     ASSERT_TRUE(StepUntil(&LessonStarts));
     EXPECT_EQ(scripted.Requests(".zip").back().Header("Range"), Format("bytes={}-", half));
     EXPECT_TRUE(AppLevelDownload::IsReady(*record));
+    EXPECT_EQ(packages::RecommendResService::getInstance().SetDownloadCount(0), -1) << "only the end lowers the count";
 }
 
 TEST_F(TrialTest, APackageThatWasCheckedButNotUnpackedIsUnpackedFirst) {
@@ -153,11 +156,16 @@ TEST_F(TrialTest, AFailureIsShownAndCanBeTriedAgain) {
     application::Current().network = Network::None;
     Tap("btnExperience");
     EXPECT_EQ(DismissMessage(), "网络不好，请联系家长。");
+    application::Current().network = Network::Carrier;
+    Preferences::SetInt(shell::UserDefaultKey::Allow4GDownload, 1);
+    Tap("btnRetry");
+    EXPECT_EQ(DismissMessage(), "当前设置为4G网络环境下，不允许下载！");
     application::Current().network = Network::Lan;
     Tap("btnRetry");
     EXPECT_EQ(DismissMessage(), "未找到关卡资源");
     EXPECT_TRUE(Shows("btnRetry"));
     EXPECT_FALSE(LessonStarts());
+    EXPECT_EQ(packages::RecommendResService::getInstance().SetDownloadCount(0), -3);
 }
 
 }  // namespace

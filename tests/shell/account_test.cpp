@@ -39,10 +39,11 @@ protected:
         page->ActionClose = {&owner, [this] { ++closes; }};
         page->StartLoadWebView();
         Settle();
-        Step();
+        StepSeconds(kShowSeconds);
         return page;
     }
 
+    static constexpr float kShowSeconds = 0.4f;
     int closes = 0;
 };
 
@@ -123,6 +124,19 @@ TEST_F(AccountTest, EitherPageClosesByKeyOrButtonAndTellsItsOpenerOnce) {
             EXPECT_EQ(closes, 1) << kind << byKey;
         }
     }
+}
+
+TEST_F(AccountTest, APageAppearsAtTheEndOfItsTransitionAndHearsTheBackKeyOnlyThen) {
+    const auto page = Instantiate("Prefabs/ProtocolNewWebView")->Get<ProtocolPage>();
+    page->protocolURL = WebView::BuiltInAddress("Pages/privacy.html");
+    page->StartLoadWebView();
+    StepSeconds(kShowSeconds - 0.1f);
+    EXPECT_FALSE(SceneObject::Find("View"));
+    keyboard::FeedBack();
+    Step();
+    ASSERT_TRUE(page);
+    StepSeconds(0.15f);
+    EXPECT_TRUE(SceneObject::Find("View"));
 }
 
 TEST_F(AccountTest, APageComesFromTheWebOrTheBuiltInAssetsButFromNoOtherFile) {

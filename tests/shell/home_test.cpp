@@ -3,6 +3,9 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/armature.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "host/desktop_host.h"
 #include "server/level_service.h"
 #include "server/membership.h"
 #include "shell/application_util.h"
@@ -112,6 +115,35 @@ TEST_F(HomeTest, TheHostDecidesOnTheMoreButtonAndALoginFetchesTheProgress) {
     EXPECT_FALSE(server::Membership::Instance().IsLogin());
     Drag(OnRim(20), OnRim(-20));
     EXPECT_EQ(TiltOf("earth"), 0) << "the message box takes the press";
+}
+
+TEST_F(HomeTest, TheHostsLoginBringsTheAvatarWhichSignsOutOnlyForAGrownUp) {
+    host::DesktopHost desktop({});
+    Open();
+    EXPECT_FALSE(SceneObject::Find("btnAvatar"));
+    Tap("btnLogin");
+    StepSeconds(1);
+    for (const auto& [field, text] : {std::pair{"inputMobile", "13800000000"}, {"inputCaptcha", "1234"}}) {
+        SceneObject::Find(field)->Get<InputField>()->text = text;
+    }
+    scripted.Answer(200, Success(R"({"user_id": 7, "user_token": "t0ken-7", "avatar": "2"})"));
+    Tap("MobileLogin/Box/btnLogin");
+    Settle();
+    Step(2);
+    Settle();
+    EXPECT_EQ(scripted.Requests("v1/game/progress").size(), 1);
+    EXPECT_EQ(SceneObject::Find("btnAvatar")->Get<Image>()->sprite->name, "Sprites/Avatar/avatar_2");
+    EXPECT_FALSE(SceneObject::Find("btnLogin"));
+    GameManager::Instance()->HideMsgBox();
+    Step();
+
+    Tap("btnAvatar");
+    Tap("ParentalgateUI/Box/btnClose");
+    StepSeconds(0.2f);
+    EXPECT_TRUE(server::Membership::Instance().IsLogin());
+    SceneObject::Find("SchoolMainCamera")->Send("ClickLoginout");
+    EXPECT_TRUE(SceneObject::Find("btnLogin"));
+    EXPECT_FALSE(SceneObject::Find("btnAvatar"));
 }
 
 }  // namespace

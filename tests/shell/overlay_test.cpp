@@ -33,6 +33,8 @@ TEST_F(OverlayTest, ItOutlivesScenesWithItsWaitsAndRemembersTheFirstDay) {
 TEST_F(OverlayTest, AMessageBoxRunsItsButtonsActionWhichMayOpenTheNextBox) {
     manager->ShowMsg("");
     EXPECT_FALSE(manager->HavePopupCanvas());
+    EXPECT_TRUE(WasLogged("ShowMsg(string msg):msg is empty"));
+    EXPECT_FALSE(WasLogged("ShowMsgBox"));
 
     manager->ShowMsg("一", {&owner, [&] { manager->ShowConfirmBox("二", Note("yes"), Note("no")); }});
     EXPECT_EQ(TextOf("PanelMessage/Box/Board/Title"), "提示");

@@ -30,7 +30,8 @@ protected:
     /// Steps until that scene is open, nothing is loading, and no transition is left.
     [[nodiscard]] bool Reaches(const std::string& scene);
     static bool Shows(std::string_view path) { return bool(SceneObject::Find(path)); }
-    /// Leaves by the overlay's back button at the closing offer, and checks that the lesson is released.
+    /// Leaves the finished lesson by the overlay's back button at the closing offer, and checks that it is released
+    /// and the carousel is back.
     void LeaveFromOffer();
 };
 

@@ -75,5 +75,6 @@ def build(out):
     for name in ("previous", "next"):
         picture(out, f"round_{name}", shapes.round_button("sun", name, 140))
     picture(out, "round_more", shapes.round_button("grape", "more"))
+    picture(out, "round_login", shapes.round_button("leaf", "person"))
     for subject in SUBJECTS:
         picture(out, f"card_{subject.key}", card(subject))

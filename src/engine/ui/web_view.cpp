@@ -40,8 +40,13 @@ std::string WebView::BuiltInAddress(const std::string& file) {
 void WebView::Load(std::string url) {
     address = std::move(url);
     browserButton->SetActive(browser::CanOpen(address));
-    StopAllRoutines();
-    StartRoutine(Fetch());
+    fetch.Stop();
+    fetch = StartRoutine(Fetch());
+}
+
+void WebView::Show(float transitionSeconds) {
+    if (transitionSeconds <= 0) return view->SetActive(true);
+    After(transitionSeconds, {this, [this] { view->SetActive(true); }});
 }
 
 void WebView::OpenInBrowser() const { browser::Open(address); }

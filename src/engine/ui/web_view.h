@@ -19,8 +19,9 @@ public:
 
     /// Takes an http or https address, or with `allowsFileAccess` a built-in page's. Any other page fails to load.
     void Load(std::string url);
-    /// The view is hidden, and deaf to the back key, until then.
-    void Show() { view->SetActive(true); }
+    /// The view is hidden, and deaf to the back key, until then. It comes whole, without a fade or a slide, at the end
+    /// of its transition.
+    void Show(float transitionSeconds = 0);
     void OpenInBrowser() const;
 
     bool allowsFileAccess = false;
@@ -40,6 +41,7 @@ private:
     std::string failureText;
 
     std::string address;
+    RoutineHandle fetch;
 };
 
 }  // namespace pomari

@@ -27,6 +27,11 @@ void LoadListed(const std::string& listPath, const std::string& namePrefix, int 
     }
 }
 
+void ClearLocked(const std::string& errorText) {
+    const std::lock_guard lock(factoryInUse);
+    Guard([] { ArmatureFactory::Shared().Clear(); }, errorText);
+}
+
 }  // namespace
 
 std::string skeleton_preload::DataName(const std::string& name) {
@@ -44,9 +49,14 @@ void skeleton_preload::Abandon() { ++currentRound; }
 
 Routine skeleton_preload::ClearFactory(std::string errorText) {
     Abandon();
-    co_await RunOnWorker([errorText] {
-        const std::lock_guard lock(factoryInUse);
-        Guard([] { ArmatureFactory::Shared().Clear(); }, errorText);
+    co_await RunOnWorker([errorText] { ClearLocked(errorText); });
+}
+
+void skeleton_preload::ClearFactory(std::string errorText, std::function<void()> then) {
+    Abandon();
+    dispatcher::RunAsync([errorText = std::move(errorText), then = std::move(then)] {
+        ClearLocked(errorText);
+        dispatcher::QueueOnMainThread(then);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -19,6 +20,9 @@ RoutineOf<bool> Load(std::string listPath, std::string errorText);
 void Abandon();
 /// Abandons the preloads, and then clears the factory.
 Routine ClearFactory(std::string errorText);
+/// The same where no further frame may come: `then` is queued on the main thread, whose queue is worked off before
+/// the program ends.
+void ClearFactory(std::string errorText, std::function<void()> then);
 
 }  // namespace skeleton_preload
 

@@ -3,6 +3,7 @@
 #include "packages/batch_download_item.h"
 #include "packages/recommend_res_service.h"
 #include "promotion/app_recommend_helper.h"
+#include "server/app_const.h"
 #include "shell/game_manager.h"
 
 namespace pomari::promotion {
@@ -85,18 +86,25 @@ void AppLevelDownload::OnProgress(const std::string& module, int itemId, const s
 
 void AppLevelDownload::OnComplete(int /*id*/) {
     log::Info("SetDownloadComplete");
+    RecommendResService::getInstance().SetDownloadCount(-1);
     imgProgress->fillAmount = 1;
     AppRecommendHelper::LoadFirstScene();
 }
 
 void AppLevelDownload::OnFailure(int /*id*/, const std::string& message) {
     log::Info("OnQueueQuit msg={}", message);
-    if (!message.empty()) shell::GameManager::EnsureExists().ShowMsg(message);
+    shell::GameManager& manager = shell::GameManager::EnsureExists();
+    if (message == server::AppConst::NoNetworkAlertMsg) {
+        manager.ShowNetworkAlert(message);
+    } else if (!message.empty()) {
+        manager.ShowMsg(message);
+    }
     After(0, {this, &AppLevelDownload::OfferRetry});
 }
 
 void AppLevelDownload::OfferRetry() {
     log::Info("SetDownloadError");
+    RecommendResService::getInstance().SetDownloadCount(-1);
     isClicking = false;
     btnRetry->SetActive(true);
 }

@@ -12,6 +12,8 @@ const Registration<ProtocolPage, SceneScript> kBaseRegistration("ProtocolPage");
 const Registration<ProtocolWebView, ProtocolPage> kRegistration("ProtocolWebView");
 const Registration<ProtocolNewWebView, ProtocolPage> kNewRegistration("ProtocolNewWebView");
 
+constexpr float kShowSeconds = 0.4f;
+
 }  // namespace
 
 void ProtocolPage::Describe(Type<ProtocolPage>& type) {
@@ -23,7 +25,7 @@ void ProtocolPage::Describe(Type<ProtocolPage>& type) {
 void ProtocolPage::StartLoadWebView() {
     webView->allowsFileAccess = true;
     webView->Load(protocolURL);
-    webView->Show();
+    webView->Show(kShowSeconds);
 }
 
 void ProtocolPage::OnStart() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@
 #include "server/level_service.h"
 #include "server/membership.h"
 #include "server/progress_service.h"
+#include "server/user_service.h"
 #include "shell/application_util.h"
 #include "shell/game_manager.h"
 #include "shell/user_default_key.h"
@@ -80,10 +82,14 @@ void SchoolBehaviour::Describe(Type<SchoolBehaviour>& type) {
         .Field("audioDub", &SchoolBehaviour::audioDub)
         .Field("audioMusic", &SchoolBehaviour::audioMusic)
         .Field("categoryImage", &SchoolBehaviour::categoryImage)
+        .Field("btnLogin", &SchoolBehaviour::btnLogin)
+        .Field("btnAvatar", &SchoolBehaviour::btnAvatar)
         .Method("ClickPre", &SchoolBehaviour::ClickPre)
         .Method("ClickNext", &SchoolBehaviour::ClickNext)
         .Method("ClickMore", &SchoolBehaviour::ClickMore)
         .Method("ClickBack", &SchoolBehaviour::ClickBack)
+        .Method("ClickLogin", &SchoolBehaviour::ClickLogin)
+        .Method("ClickAvatar", &SchoolBehaviour::ClickAvatar)
         .Method("ClickLoginout", &SchoolBehaviour::ClickLoginout)
         .Method("LoginSuccessCallback", &SchoolBehaviour::LoginSuccessCallback)
         .Method("CloseLoginCallback", &SchoolBehaviour::CloseLoginCallback)
@@ -109,6 +115,7 @@ void SchoolBehaviour::OnStart() {
     StartRefreshes();
     SceneObject::Find("btnMore")->SetActive(AppRecommendHelper::IsRobotNeedMoreApp());
     SetLessonImage();
+    ShowAccount();
 }
 
 void SchoolBehaviour::Greet() {
@@ -141,6 +148,18 @@ void SchoolBehaviour::ShowBeginCategory() {
 
 void SchoolBehaviour::SetLessonImage() {
     categoryImage->sprite = resources::Load<Sprite>(Format("Sprites/category{}", levelIndex));
+}
+
+void SchoolBehaviour::ShowAccount() {
+    Membership& user = Membership::Instance();
+    const bool isSignedIn = user.IsLogin();
+    btnLogin->SetActive(!isSignedIn);
+    btnAvatar->SetActive(isSignedIn);
+    if (!isSignedIn) return;
+    // A user without a picture of their own gets the first built-in one.
+    const std::string& avatar = user.Avatar();
+    const bool isBuiltIn = avatar.empty() || ParseInt(avatar).has_value();
+    server::UserService::Instance().DisplayPortrait(isBuiltIn, avatar, *btnAvatar->Get<Image>());
 }
 
 void SchoolBehaviour::PlaceZuv() {
@@ -276,8 +295,19 @@ void SchoolBehaviour::ClickBack() {
     Scene::Load("AndroidStartScene");
 }
 
+void SchoolBehaviour::ClickLogin() {
+    clickUI = true;
+    InvokeAndroidMethod("showLogin", "SchoolMainCamera", false);
+}
+
+void SchoolBehaviour::ClickAvatar() {
+    // A child's stray tap must not sign the family out.
+    GameManager::Instance()->ShowParentalgate({this, &SchoolBehaviour::ClickLoginout});
+}
+
 void SchoolBehaviour::ClickLoginout() {
     Membership::Instance().Loginout();
+    ShowAccount();
     GameManager::Instance()->ShowMsg("登录退出成功");
 }
 
@@ -286,6 +316,7 @@ void SchoolBehaviour::LoginSuccessCallback(const std::string& /*text*/) {
     log::Info("LoginSuccessCallback 登录成功");
     Membership::Instance().RefreshUserInfo();
     ProgressService::getInstance().UpdateProgress(true);
+    ShowAccount();
 }
 
 void SchoolBehaviour::CloseLoginCallback(const std::string& /*text*/) {

@@ -17,6 +17,10 @@ public:
     void ClickNext() { ClickArrow(false); }
     void ClickMore();
     void ClickBack();
+    /// Has the host open its login page, which answers with one of the callbacks below.
+    void ClickLogin();
+    /// Asks for a grown-up, and then signs out.
+    void ClickAvatar();
     void ClickLoginout();
 
     /// The host's answers when its login page closes.
@@ -35,6 +39,8 @@ private:
     void StartRefreshes();
     void ShowBeginCategory();
     void SetLessonImage();
+    /// The login button, or the signed-in user's avatar.
+    void ShowAccount();
     void PlaceZuv();
     void SayCategory();
     void ShowGuide();
@@ -65,6 +71,8 @@ private:
     Handle<AudioSource> audioDub;
     Handle<AudioSource> audioMusic;
     Handle<Image> categoryImage;
+    Handle<SceneObject> btnLogin;
+    Handle<SceneObject> btnAvatar;
     Handle<SceneObject> guide;
 
     int levelIndex = 0;

@@ -1,13 +1,12 @@
 #include "shell/startup/android_start.h"
 
-#include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/platform/host.h"
 #include "engine/platform/screen.h"
-#include "engine/skeleton/armature_factory.h"
 #include "loading/app_domain_bll.h"
 #include "loading/caches/asset_bundle_manager.h"
 #include "loading/caches/scene_bundle_manager.h"
+#include "loading/caches/skeleton_preload.h"
 #include "packages/level_res_service.h"
 #include "server/app_const.h"
 #include "server/level_service.h"
@@ -78,10 +77,8 @@ void AndroidStart::Finish() {
 
 // Not a routine: no further frame may come, but queued work is finished before the program ends.
 void AndroidStart::RemoveResources() {
-    dispatcher::RunAsync([] {
-        Guard([] { ArmatureFactory::Shared().Clear(); }, "MainLoadingSceneBehaviour_RemoveResources_RunAsync异常");
-        dispatcher::QueueOnMainThread(
-            [] { Guard(&DropServices, "MainLoadingSceneBehaviour_RemoveResources_QueueOnMainThread异常"); });
+    loading::skeleton_preload::ClearFactory("MainLoadingSceneBehaviour_RemoveResources_RunAsync异常", [] {
+        Guard(&DropServices, "MainLoadingSceneBehaviour_RemoveResources_QueueOnMainThread异常");
     });
 }
 
