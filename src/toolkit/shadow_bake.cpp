@@ -12,13 +12,6 @@ constexpr int kUnlitLayer = 2;
 constexpr float kLeadAngle = 60;
 constexpr float kLeadRange = 10;
 
-bool IsWithin(Handle<SceneObject> object, Handle<SceneObject> ancestor) {
-    for (; object; object = object->Parent()) {
-        if (object == ancestor) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void ShadowBake::Describe(Type<ShadowBake>& type) {
@@ -43,8 +36,9 @@ Handle<SpotLight> ShadowBake::SpotWhat(Handle<SceneObject> target, ShadowBakeLig
 
     for (const auto renderer : SceneObject::FindAll<Renderer>()) {
         const auto object = renderer->OwnerHandle();
-        if (object->layer != kUnlitLayer && !IsWithin(object, target)) _light->Light(*renderer);
+        if (object != target && object->Parent() != target && object->layer != kUnlitLayer) _light->Light(*renderer);
     }
+    for (const auto child : target->Children()) child->layer = target->layer;
     return _light;
 }
 

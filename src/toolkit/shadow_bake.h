@@ -17,7 +17,7 @@ public:
     /// Brings in the built-in highlighter, which becomes `_instance`.
     static ShadowBake& Create();
 
-    /// Dims all but the target with everything under it, and what lies on layer 2. No layer changes.
+    /// Dims all but the target, its direct children, and what lies on layer 2. The children take the target's layer.
     Handle<SpotLight> SpotWhat(Handle<SceneObject> target, ShadowBakeLigthType ligthType, float angle, float range);
     void ReBake();
     /// Also destroys the highlighter.

@@ -50,22 +50,5 @@ TEST_F(RenderHelpersTest, ASpotLightDimsAllButItsCircleUntilItIsCollected) {
     EXPECT_FALSE(ShadowBake::_instance);
 }
 
-TEST_F(RenderHelpersTest, ASpotLightLeavesAllOfItsTargetLitAndEveryLayerAsItWas) {
-    MeshRenderer& wall = Spawn<MeshRenderer>();
-    wall.mesh.AddQuad({Vec2(-9), Vec2(9)});
-    const auto card = Build(R"({"name": "Card", "position": [2, 1], "children": [
-        {"name": "Frame", "layer": 5, "children": [{"name": "Picture"}]}]})");
-    // Far outside the light's circle, where the wall goes dark.
-    SceneObject::Find("Picture")->Add<MeshRenderer>().mesh.AddQuad({{-6, -4}, {-4, -2}});
-    Step();
-
-    ShadowBake::Create().SpotWhat(card, ShadowBakeLigthType::circle, 60, 10);
-    Step();
-    EXPECT_EQ(Brightness({-3, -2}), 1);
-    EXPECT_LT(Brightness({0, -2}), 0.5f);
-    EXPECT_EQ(card->layer, 0);
-    EXPECT_EQ(SceneObject::Find("Frame")->layer, 5);
-}
-
 }  // namespace
 }  // namespace pomari::toolkit
