@@ -58,10 +58,10 @@ public:
     }
 
 private:
-    void DropOn(GError* error) {
+    void DropOn(GError*& error) {
         if (!error) return;
         if (available) log::Info("No keyring, so a sign-in lasts only for this run: {}", error->message);
-        g_error_free(error);
+        g_clear_error(&error);
         available = false;
     }
 
