@@ -24,7 +24,7 @@ Engine::Engine(Environment environment) : mixer(environment.isUnattended) {
     resources::SetSource(std::make_shared<FolderSource>(environment.assetFolder));
     Preferences::Open(environment.dataFolder + "/preferences.json");
     // An unattended run keeps out of the keyring, which may ask to be unlocked.
-    ProtectedStorage::Open(environment.dataFolder, !environment.isUnattended);
+    ProtectedStorage::Open(environment.dataFolder, environment.isUnattended ? nullptr : Keyring::System());
     application::Current() = std::move(environment);
 }
 

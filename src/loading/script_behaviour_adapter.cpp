@@ -1,9 +1,11 @@
 #include "loading/script_behaviour_adapter.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/log.h"
 #include "loading/script_pointer_relay.h"
+#include "loading/script_view_relay.h"
 
 namespace pomari::loading {
 namespace {
@@ -65,10 +67,11 @@ void Adaptor::ParamsLoaded(const ValueParams& values, const ObjectParams& object
 
 void Adaptor::ForwardCreation() {
     if (!ILInstance || std::exchange(wasCreationForwarded, true)) return;
-    if (std::ranges::any_of(ScriptPointerRelay::kEntries,
-                            [this](ScriptEntryId entry) { return bool(MethodFor(entry)); })) {
-        Owner().Add<ScriptPointerRelay>().adaptor = this;
-    }
+    const auto hasAny = [this](std::span<const ScriptEntryId> entries) {
+        return std::ranges::any_of(entries, [this](ScriptEntryId entry) { return bool(MethodFor(entry)); });
+    };
+    if (hasAny(ScriptPointerRelay::kEntries)) Owner().Add<ScriptPointerRelay>().adaptor = this;
+    if (hasAny(ScriptViewRelay::kEntries)) Owner().Add<ScriptViewRelay>().adaptor = this;
     Guard([this] { Forward("OnCreate"); });
 }
 

@@ -66,11 +66,18 @@ constexpr auto kScriptEntries = [] {
         {"OnTweenComplete", 1, kMessage},
         {"OnTweenUpdate", 1, kMessage},
 
-        // The engine has nothing that sends these.
+        {"OnEnterView"},
+        {"OnLeaveView"},
+        {"OnBeforeCulling"},
+        {"OnBeforeDrawing"},
+        {"OnDrawPass"},
+        {"OnAfterDrawing"},
+
+        // The engine has nothing that sends these: no inverse kinematics, no motion that an animation hands to its
+        // object's scripts, no network layer, character controller, immediate-mode interface, editor, joints, or
+        // particles that collide. A message of the name still reaches the script.
         {"OnInverseKinematics", 1, kMessage},
         {"OnMovedByAnimation", 0, kMessage},
-        {"OnEnterView", 0, kMessage},
-        {"OnLeaveView", 0, kMessage},
         {"OnServerConnected", 0, kMessage},
         {"OnServerStarted", 0, kMessage},
         {"CharacterHit", 1, kMessage},
@@ -81,10 +88,6 @@ constexpr auto kScriptEntries = [] {
         {"OnJointBroken2D", 1, kMessage},
         {"OnParticleHit", 1, kMessage},
         {"OnParticleSignal", 0, kMessage},
-        {"OnBeforeCulling", 0, kMessage},
-        {"OnBeforeDrawing", 0, kMessage},
-        {"OnDrawPass", 0, kMessage},
-        {"OnAfterDrawing", 0, kMessage},
     });
 }();
 

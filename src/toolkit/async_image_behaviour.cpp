@@ -1,5 +1,7 @@
 #include "toolkit/async_image_behaviour.h"
 
+#include <mutex>
+
 #include "engine/assets/asset_source.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
@@ -41,9 +43,13 @@ RoutineOf<std::optional<Bitmap>> DownloadImage(std::string url, std::string cach
     auto picture = co_await RequestPicture({.url = url});
     if (!picture) co_return std::nullopt;
     try {
-        // Written here and not on the worker, since two fetches of one URL share the temporary file.
-        const std::string png = co_await RunOnWorker([copy = *picture] { return copy.EncodePng(); });
-        files::WriteByRename(cacheFile, png);
+        co_await RunOnWorker([copy = *picture, cacheFile] {
+            const std::string png = copy.EncodePng();
+            // Two fetches of one URL would otherwise share the temporary file.
+            static std::mutex writing;
+            const std::lock_guard lock(writing);
+            files::WriteByRename(cacheFile, png);
+        });
     } catch (const std::exception& failure) {
         if (logsCacheFailure) log::Warning("Exception={}", failure.what());
     }

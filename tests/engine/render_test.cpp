@@ -108,6 +108,32 @@ TEST_F(RenderTest, AMaterialFeedsItsShaderAndBlendsIntoARenderTexture) {
     EXPECT_THAT(copy.Pixels().At(1, 6), IsColor(kBlue));
 }
 
+TEST_F(RenderTest, ARenderTextureWithMipmapsDrawsSmallAsTheAverageOfWhatWasLastDrawnIntoIt) {
+    OpenWindow();
+    Mesh middle, whole;
+    middle.AddQuad({{6, 6}, {10, 10}}, kUnitRect, kRed);
+    whole.AddQuad({{0, 0}, {1, 1}});
+    for (const bool mipmaps : {false, true}) {
+        SCOPED_TRACE(mipmaps);
+        RenderTexture canvas(16, 16, mipmaps), dot(1, 1);
+        const auto shrink = [&](const std::function<void(DrawBatch&)>& draw) {
+            {
+                DrawBatch batch(&canvas);
+                draw(batch);
+            }
+            DrawBatch(&dot).Draw(whole, Matrix(1), {.texture = &canvas});
+            return dot.Pixels().At(0, 0);
+        };
+        // A red square in the middle of blue: a sixteenth of the pixels, but all that a plain sample sees.
+        const Color seen = shrink([&](DrawBatch& batch) {
+            batch.Clear(kBlue);
+            batch.Draw(middle, Matrix(1), {.texture = &Texture::White()});
+        });
+        EXPECT_EQ(seen.r < 0.2f, mipmaps) << seen.r;
+        EXPECT_THAT(shrink([](DrawBatch& batch) { batch.Clear(kRed); }), IsColor(kRed));
+    }
+}
+
 TEST_F(RenderTest, ABrokenShaderIsLoggedOnceAndDrawsNothing) {
     auto& renderer = Spawn<MeshRenderer>();
     renderer.mesh.AddQuad({{-1, -1}, {1, 1}});

@@ -1,4 +1,5 @@
 #include "engine/assets/text_asset.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "loading/app_domain_bll.h"
 #include "loading/il_param_behaviour_adapter.h"
@@ -72,6 +73,38 @@ TEST_F(ScriptProxyTest, CallbacksAndMessagesReachTheScriptOnceAndInOrder) {
     engine.reset();
     EXPECT_THAT(TakeNotes(), ElementsAre("OnChildrenChanged", "OnParentChanged", "OnFocus False", "OnPause True",
                                          "OnQuit", "OnDisable", "OnDestroy"));
+}
+
+TEST_F(ScriptProxyTest, EachDrawingTellsTheCamerasScriptsAroundItAndOthersWhenTheyComeIntoViewOrLeaveIt) {
+    CompileAndLoad(R"(
+        class Eye : SceneScript {
+            void OnBeforeCulling() { Test.Note("culling"); }
+            void OnBeforeDrawing() { Test.Note("drawing"); }
+            void OnAfterDrawing() { Test.Note("drawn"); }
+        }
+        class Ball : SceneScript {
+            void OnEnterView() { Test.Note("ball enters"); }
+            void OnLeaveView() { Test.Note("ball leaves"); }
+            void OnDrawPass() { Test.Note("ball pass"); }
+        }
+        class Quiet : SceneScript { void OnFrame() { } })");
+    const auto camera = Build(R"({"name": "camera", "components": {"Camera": {}}})");
+    const auto ball = Build(R"({"name": "ball", "components": {"SpriteRenderer": {}}})");
+    Attach("Eye", camera);
+    Attach("Ball", ball);
+    const auto quiet = Attach("Quiet", Build(R"({"name": "quiet", "components": {"SpriteRenderer": {}}})"));
+    Step();
+    EXPECT_EQ(quiet->Components().size(), 3u) << "a script that does not listen costs the drawing nothing";
+
+    Screenshot();
+    EXPECT_THAT(TakeNotes(), ElementsAre("culling", "drawing", "ball enters", "ball pass", "drawn"));
+    Screenshot();
+    EXPECT_THAT(TakeNotes(), ElementsAre("culling", "drawing", "ball pass", "drawn"));
+    ball->Get<SpriteRenderer>()->SetEnabled(false);
+    Screenshot();
+    EXPECT_THAT(TakeNotes(), ElementsAre("culling", "drawing", "ball leaves", "ball pass", "drawn"));
+    Step(10);
+    EXPECT_THAT(TakeNotes(), testing::IsEmpty()) << "frames that are not drawn tell nothing";
 }
 
 TEST_F(ScriptProxyTest, TheParameterAdapterCarriesAScriptLikeThePlainOne) {

@@ -1,5 +1,7 @@
 #include "engine/input/pointer.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/template.h"
+#include "engine/storage/preferences.h"
 #include "loading/caches/resources_util.h"
 #include "minigames/writing/baking_material.h"
 #include "minigames/writing/paint_controller.h"
@@ -75,6 +77,53 @@ TEST_F(WritingTest, TheGuideHandCanWriteByItself) {
     baking.Baking();
     const auto painter = SceneObject::FindFirst<toolkit::Painter>();
     EXPECT_TRUE(baking.temp_texture->Pixels().rgba == painter->renderTexture()->Pixels().rgba);
+}
+
+TEST_F(WritingTest, ASceneOfTwoCharactersGoesOnToTheSecondAndEndsOnlyAfterIt) {
+    OpenWriting(2);
+    // The second character is the first again, with guide paths of its own after those of the first.
+    SceneObject& characters = *SceneObject::Find("Characters");
+    Clone(*characters.ChildAt(0));
+    FingerGesture& gesture = *SceneObject::FindFirst<FingerGesture>();
+    const FieldInfo& pathsField = *TypeInfo::Require("FingerGesture").FindField("paths");
+    auto paths = std::any_cast<ValueList>(pathsField.get(gesture));
+    const ValueList once = paths;
+    paths.insert(paths.end(), once.begin(), once.end());
+    pathsField.set(gesture, paths);
+    const DBAccess& store = *characters.Get<DBAccess>();
+    const auto& checker = *SceneObject::FindFirst<toolkit::PainterProgressChecker>();
+    const auto controller = SceneObject::FindFirst<PaintController>();
+
+    Write(Stroke(0));
+    Write(Stroke(1));
+    EXPECT_EQ(store.currentDB(), characters.ChildAt(1));
+    EXPECT_EQ(checker.checkData, store.dataCache().GetPainterCheckData(0));
+    EXPECT_TRUE(StartsAt(0));
+    EXPECT_FALSE(Preferences::Has(DBAccess::kHasWritten));
+    StepSeconds(6);
+    EXPECT_TRUE(Shows("Characters")) << "the reward has not ended the scene";
+    EXPECT_FALSE(Shows("GoldCollecter"));
+
+    Write(Stroke(0));
+    EXPECT_TRUE(StartsAt(1)) << "the second character's first stroke is taken";
+    Write(Stroke(1));
+    EXPECT_TRUE(Preferences::Has(DBAccess::kHasWritten));
+    EXPECT_FALSE(controller->IsEnabled());
+    EXPECT_TRUE(StepUntil([] { return Shows("GoldCollecter"); }, 10));
+}
+
+using BoardSwitchTest = test::EngineTest;
+
+TEST_F(BoardSwitchTest, ASceneEventShowsAPictureOfTheCacheOnABoardThatStartsAtOrderZero) {
+    for (const char* name : {"plain", "lined"}) AddAsset(Format("{}.png", name), Bitmap(2, 2).EncodePng());
+    const auto board = Build(R"({"name": "board", "components": {"SpriteRenderer": {"sortingOrder": 4},
+        "ImageCache": {"sprites": ["plain", "lined"]}, "BoardSwitch": {"cache": "."}}})");
+    const auto& renderer = *board->Get<SpriteRenderer>();
+    Step();
+    EXPECT_EQ(renderer.sortingOrder, 0);
+
+    EXPECT_TRUE(board->Send("UpdateBoard", 1));
+    EXPECT_EQ(renderer.sprite, board->Get<ImageCache>()->GetSprite(1));
 }
 
 /// The five others are played in the whole lesson.

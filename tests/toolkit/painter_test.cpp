@@ -1,6 +1,8 @@
 #include "toolkit/paint/painter.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/colors.h"
 #include "support/engine_test.h"
 #include "toolkit/paint/painter_progress_checker.h"
@@ -84,6 +86,23 @@ TEST_F(PainterTest, ScribblingRevealsTheSourcePictureAndTheCanvasGoesWithThePain
     painter->Owner().Destroy();
     Step();
     EXPECT_TRUE(canvas.expired());
+}
+
+TEST_F(PainterTest, OnCollidersThePointIsSeenThroughTheGivenCameraOrElseTheMainOne) {
+    const Handle<Camera> front = SceneObject::Find("camera")->Get<Camera>();
+    Build(R"({"name": "aside", "position": [30, 0, 0], "components": {"Camera": {}}})");
+    const auto block = Build(R"({"name": "block", "scale": 2, "components": {"MeshRenderer": {},
+        "MeshCollider3D": {}, "Painter": {"penMat": "Materials/Pen", "canvasMat": "Materials/LineCanvas",
+        "paintType": "DrawLine", "isAutoInit": true, "m_penColor": "#FF0000", "m_colliders": ["."]}}})");
+    block->Get<MeshRenderer>()->mesh.AddQuad({Vec2(-1), Vec2(1)});
+    Step();
+    Painter& painter = *block->Get<Painter>();
+    const auto middle = [&] { return painter.renderTexture()->Pixels().At(128, 128); };
+
+    painter.ClickDraw(At(0, 0));
+    EXPECT_EQ(middle().a, 0) << "the main camera looks past the block";
+    painter.ClickDraw(At(0, 0), front);
+    EXPECT_THAT(middle(), IsColor(kRed));
 }
 
 TEST_F(PainterTest, APenOfNoSizeOrWithoutColoursNeitherHangsNorCoversAnything) {

@@ -58,6 +58,18 @@ TEST_F(AsyncImageTest, APictureIsFetchedOnceAndAgainWhenItsCacheFileIsDamaged) {
     EXPECT_EQ(Bitmap::Decode(Saved(cacheFile)).width, 4);
 }
 
+TEST_F(AsyncImageTest, TwoFetchesOfOneUrlAtOnceBothShowAndLeaveOneWholeCacheFile) {
+    std::vector<bool> results;
+    Image& other = Spawn<Image>();
+    for (Image* target : {&image, &other}) {
+        AsyncImageBehaviour::Instance().SetImage(url, *target, "", {&owner, [&](bool ok) { results.push_back(ok); }});
+    }
+    Settle();
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(Bitmap::Decode(Saved(cacheFile)).width, 4);
+    EXPECT_EQ(Saved(cacheFile + ".temp"), "(missing)");
+}
+
 TEST_F(AsyncImageTest, AFailedFetchCallsBackAndKeepsThePlaceholder) {
     const std::string picture = Bitmap(1, 1, kRed).EncodePng();
     EXPECT_THAT(Show("", image), ElementsAre(false));

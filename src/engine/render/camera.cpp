@@ -17,6 +17,8 @@ Matrix ViewOf(Vec2 center, float halfHeight) {
     return Compose(Vec3(screen::Size() / 2.0f - center * scale, 0), Vec3(0), Vec3(scale, scale, 1));
 }
 
+Ray RayThrough(const Matrix& view, Vec2 point) { return {{Apply(Inverse(view), point), kRayStartDepth}}; }
+
 }  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
@@ -32,13 +34,15 @@ Handle<Camera> Camera::Main() { return cameras.empty() ? nullptr : cameras.back(
 
 Matrix Camera::MainView() { return Main() ? Main()->View() : ViewOf(Vec2(0), kDesignHalfHeight); }
 
-Ray Camera::MainRay(Vec2 point) { return {{Apply(Inverse(MainView()), point), kRayStartDepth}}; }
+Ray Camera::MainRay(Vec2 point) { return RayThrough(MainView(), point); }
 
 Matrix Camera::View() const { return ViewOf(Owner().Position(), halfHeight); }
 
 float Camera::Aspect() const { return screen::Size().x / screen::Size().y; }
 
 Vec3 Camera::ScreenToWorld(Vec2 point) const { return {Apply(Inverse(View()), point), 0}; }
+
+Ray Camera::ScreenRay(Vec2 point) const { return RayThrough(View(), point); }
 
 Vec2 Camera::WorldToScreen(Vec3 point) const { return Apply(View(), Vec2(point)); }
 

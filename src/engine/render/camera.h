@@ -22,6 +22,8 @@ public:
     float Aspect() const;
     /// The point on the plane z = 0.
     Vec3 ScreenToWorld(Vec2 point) const;
+    /// The line of sight through a screen point. It starts in front of all that is shown.
+    Ray ScreenRay(Vec2 point) const;
     Vec2 WorldToScreen(Vec3 point) const;
 
     /// Half of the height that is shown, in world units.

@@ -59,7 +59,7 @@ void DrawBatch::Flush() {
     static const Material plain;
     if (!indices.empty() && (material ? *material : plain).Bind()) {
         BindTarget();
-        glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
+        texture->Bind();
         // Without a graphics card, not blending the background saves a good part of the frame.
         (needsBlending || material || !texture->IsOpaque() ? glEnable : glDisable)(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);

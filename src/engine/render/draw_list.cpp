@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/render/view_listener.h"
 #include "engine/scene/scene_object.h"
 
 namespace pomari {
@@ -47,15 +48,28 @@ void DrawList::Draw(DrawBatch& batch) const {
     batch.Flush();
 }
 
+namespace {
+
+/// Tells those who listen what the camera draws, and when.
+void DrawScene(DrawBatch& batch) {
+    ViewListener::BeforeGathering();
+    const DrawList drawn = DrawList::ForDrawing();
+    ViewListener::BeforeDrawing();
+    drawn.Draw(batch);
+    ViewListener::AfterDrawing(drawn);
+}
+
+}  // namespace
+
 void DrawScreen() {
     DrawBatch batch(nullptr);
-    DrawList::ForDrawing().Draw(batch);
+    DrawScene(batch);
 }
 
 Bitmap CaptureScreen() {
     RenderTexture picture(screen::Width(), screen::Height());
     DrawBatch batch(&picture);
-    DrawList::ForDrawing().Draw(batch);
+    DrawScene(batch);
     return picture.Pixels();
 }
 

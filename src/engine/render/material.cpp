@@ -73,7 +73,7 @@ bool Material::Bind() const {
         } else if (type == GL_SAMPLER_2D && property != "_MainTex") {
             const auto texture = Get<std::shared_ptr<Texture>>(property);
             glActiveTexture(GL_TEXTURE0 + ++unit);
-            glBindTexture(GL_TEXTURE_2D, (texture ? *texture : Texture::White()).GlTexture());
+            (texture ? *texture : Texture::White()).Bind();
             glUniform1i(location, unit);
         }
     }

@@ -67,6 +67,7 @@ void Texture::Patch(int x, int y, Bitmap part) {
 void Texture::PatchOpaque(int x, int y, const Bitmap& part) {
     glBindTexture(GL_TEXTURE_2D, GlTexture());
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.rgba.data());
+    mipmapsStale = hasMipmaps;
 }
 
 unsigned Texture::GlTexture() const {
@@ -77,13 +78,15 @@ unsigned Texture::GlTexture() const {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  std::exchange(waiting, {}).data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    mipmapsStale = hasMipmaps;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
 unsigned Texture::GlFramebuffer() const {
+    mipmapsStale = hasMipmaps;
     if (framebuffer) return framebuffer;
     GLuint name = 0;
     glGenFramebuffers(1, &name);
@@ -91,6 +94,12 @@ unsigned Texture::GlFramebuffer() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlTexture(), 0);
     return framebuffer;
+}
+
+void Texture::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, GlTexture());
+    if (!std::exchange(mipmapsStale, false)) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void RenderTexture::CopyFrom(const Texture& source) {

@@ -32,9 +32,15 @@ public:
     /// The same, but quicker, for a part in which no pixel is transparent.
     void PatchOpaque(int x, int y, const Bitmap& part);
 
-    /// The OpenGL names, made on first use.
+    /// The OpenGL names, made on first use. Asking for the framebuffer counts as drawing into it.
     unsigned GlTexture() const;
     unsigned GlFramebuffer() const;
+    /// Binds it to the active texture unit to be drawn from.
+    void Bind() const;
+
+protected:
+    /// Smaller copies, for drawing it much smaller than it is. They are made again after it has been drawn into.
+    bool hasMipmaps = false;
 
 private:
     int width = 0;
@@ -43,12 +49,15 @@ private:
     mutable std::vector<uint8_t> waiting;  ///< The pixels, until they are handed over.
     mutable GpuName texture;
     mutable GpuName framebuffer;
+    mutable bool mipmapsStale = false;
 };
 
 /// A texture that a `DrawBatch` can draw into. It starts out transparent.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(Bitmap(width, height)) {}
+    RenderTexture(int width, int height, bool mipmaps = false) : Texture(Bitmap(width, height)) {
+        hasMipmaps = mipmaps;
+    }
 
     /// Becomes an exact copy of `source`, stretched to fit, without leaving the graphics side.
     void CopyFrom(const Texture& source);

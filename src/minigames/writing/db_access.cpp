@@ -13,7 +13,7 @@ const Registration<DBAccess, SceneScript> kRegistration("DBAccess");
 void DBAccess::Describe(Type<DBAccess>& type) { type.Field("step", &DBAccess::step); }
 
 void DBAccess::UpdateDB(toolkit::PainterProgressChecker& checker, bool& trunNext) {
-    trunNext = step >= Owner().ChildCount() - 1;
+    trunNext = IsLastCharacter();
     if (trunNext) {
         log::Info("game set");
         if (!Preferences::Has(kHasWritten)) Preferences::SetString(kHasWritten, "admin");

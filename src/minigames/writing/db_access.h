@@ -16,6 +16,8 @@ public:
     const CheckDataCache& dataCache() const { return *currentDB()->Get<CheckDataCache>(); }
     /// The current character's strokes.
     int Count() const { return static_cast<int>(dataCache().datas.size()); }
+    /// Its last stroke ends the game.
+    bool IsLastCharacter() const { return step >= Owner().ChildCount() - 1; }
     /// Sets the checker to the next character's first stroke. `trunNext` becomes true when there is no further one.
     void UpdateDB(toolkit::PainterProgressChecker& checker, bool& trunNext);
 

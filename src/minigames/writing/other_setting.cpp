@@ -107,7 +107,8 @@ void OtherSetting::CompleteAfter(const std::string& state) {
 }
 
 void OtherSetting::PlayAnim(int step) {
-    const bool isLast = step >= DB->Count() - 1;
+    // The reward ends the scene, so only with the last stroke of the scene's last character.
+    const bool isLast = step >= DB->Count() - 1 && DB->IsLastCharacter();
     switch (animType) {
         case EatFoodAndChangeColor: return EatFood(step, isLast);
         case EatChip:

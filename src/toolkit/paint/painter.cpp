@@ -19,6 +19,7 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("paintType", &Painter::paintType)
         .Field("m_renderTexWidth", &Painter::m_renderTexWidth)
         .Field("m_renderTexHeight", &Painter::m_renderTexHeight)
+        .Field("m_renderTexMipmap", &Painter::m_renderTexMipmap)
         .Field("m_isUICanvas", &Painter::m_isUICanvas)
         .Field("penMat", &Painter::penMat)
         .Field("canvasMat", &Painter::canvasMat)
@@ -104,12 +105,12 @@ void Painter::SetRenderTexture2(std::shared_ptr<RenderTexture> texture) {
 }
 
 std::shared_ptr<RenderTexture> Painter::NewCanvas() const {
-    return std::make_shared<RenderTexture>(m_renderTexWidth, m_renderTexHeight);
+    return std::make_shared<RenderTexture>(m_renderTexWidth, m_renderTexHeight, m_renderTexMipmap);
 }
 
 std::optional<Vec2> Painter::ToUV(Vec2 point, Handle<Camera> camera, bool posIsInRectangle) {
     if (!m_colliders.empty()) {
-        const auto hit = physics::CastRay(Camera::MainRay(point));
+        const auto hit = physics::CastRay(camera ? camera->ScreenRay(point) : Camera::MainRay(point));
         if (!hit) EndDraw();
         if (!hit || std::ranges::count(m_colliders, hit->collider.As<MeshCollider3D>()) == 0) return std::nullopt;
         return hit->textureCoord;

@@ -56,6 +56,7 @@ private:
 
     int m_renderTexWidth = 256;
     int m_renderTexHeight = 256;
+    bool m_renderTexMipmap = false;
     bool m_isUICanvas = false;
     /// When there are any, a point is mapped by where the ray through it meets them.
     std::vector<Handle<MeshCollider3D>> m_colliders;
