@@ -1,0 +1,314 @@
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "support/faulty_proxy.h"
+#include "support/journey_test.h"
+
+namespace pomari {
+namespace {
+
+/// A short run by default. POMARI_MONKEY_FRAMES and POMARI_MONKEY_SEED set a longer or another one.
+constexpr int kDefaultFrames = 30'000;
+constexpr uint64_t kDefaultSeed = 1;
+/// One request in this many fails.
+constexpr int kFaultEvery = 8;
+/// The most frames that finding the way home may take, and how often an episode ends by looking for it.
+constexpr int kWayHomeFrames = 3'600;
+constexpr int kEpisodesPerWayHome = 2;
+/// Frames of free play in one episode.
+constexpr int kShortestPlay = 600, kLongestPlay = 4'000;
+/// The commands kept for a report.
+constexpr size_t kHistory = 80;
+/// After so many, the run stops.
+constexpr int kMostFailures = 20;
+constexpr int kWidth = 1559, kHeight = 720;
+
+/// What leads back, most specific first. A tap on these ends a lesson, so play picks them seldom.
+constexpr std::string_view kWaysOut[] = {"btnClose", "close",     "btnConfirm", "BtnBack", "btnReturn", "btnGameBack",
+                                         "btnBack",  "btnCancel", "btnSchool",  "choose",  "btnPause"};
+constexpr int kWayOutOdds = 12;
+
+/// The places that episodes set out for: the level list of each slot of the globe, and each trial lesson.
+constexpr int kSlots = 4, kTrials = 4;
+
+struct TapPoint {
+    std::string path;
+    int x, y;
+};
+
+std::string LastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool IsWayOut(const std::string& path) { return std::ranges::count(kWaysOut, LastName(path)) > 0; }
+
+uint64_t FromEnvironment(const char* name, uint64_t otherwise) {
+    const char* value = std::getenv(name);
+    const auto number = value ? ParseInt64(value) : std::nullopt;
+    return number ? *number : otherwise;
+}
+
+/// The program in a child's hands, with a server that fails now and then. It plays by a seed: taps, mostly on what can
+/// be tapped, double taps, drags, the back key, and steps of any length, so that input also lands during loads and
+/// transitions. Each episode first sets out for a level list or a trial lesson and then plays there.
+class MonkeyJourney : public test::JourneyTest {
+protected:
+    MonkeyJourney()
+        : frames(FromEnvironment("POMARI_MONKEY_FRAMES", kDefaultFrames)),
+          seed(FromEnvironment("POMARI_MONKEY_SEED", kDefaultSeed)),
+          random(seed) {}
+
+    void StartFaultyServer() {
+        StartServer();
+        const std::string address = config["settings"]["ApiHost"];
+        proxy.emplace(address, seed, kFaultEvery);
+        UseServerAt(proxy->Url());
+    }
+
+    void Start() {
+        Launch();
+        seenErrors = 0;
+        Ask("step 1");
+    }
+
+    /// A failure with what is needed to replay it.
+    void Report(const std::string& what) {
+        std::string report = Format("{} (seed {}, frame {}), after:\n", what, seed, played);
+        for (const std::string& line : history) report += "  " + line + "\n";
+        ADD_FAILURE() << report;
+        if (++failures == kMostFailures) throw Error("Too many failures");
+    }
+
+    /// Reports, and goes on with a fresh start.
+    void Fail(const std::string& what) {
+        Report(what);
+        Start();
+    }
+
+    /// Sends a command. A program that has ended is started again, which fails the test unless it ended normally.
+    Json Ask(const std::string& command) {
+        if (history.size() == kHistory) history.pop_front();
+        history.push_back(command);
+        app->process.WriteLine(command);
+        const auto line = app->process.ReadLine();
+        if (!line) {
+            const int status = app->process.Wait();
+            if (status != 0) {
+                Fail(Format("The program ended with status {}", status));
+            } else {
+                ++restarts;
+                Start();
+            }
+            return Json::object();
+        }
+        Json answer = ParseJson(*line);
+        if (answer.contains("error")) Report(Format("\"{}\" was refused: {}", command, *line));
+        if (answer.contains("scene")) {
+            const int count = ParseInt(command.substr(command.find(' ') + 1)).value_or(0);
+            played += count;
+            scene = answer["scene"];
+            framesIn[scene] += count;
+            history.back() += " → " + scene;
+        }
+        return answer;
+    }
+
+    void Step(int count) { Ask(Format("step {}", count)); }
+
+    std::vector<TapPoint> TapPoints() {
+        std::vector<TapPoint> points;
+        const Json tree = Ask("tree");
+        if (!tree.contains("objects")) return points;
+        for (const Json& object : tree["objects"]) {
+            if (object.contains("tap")) points.push_back({object["path"], object["tap"][0], object["tap"][1]});
+        }
+        return points;
+    }
+
+    std::optional<TapPoint> Find(std::string_view name) {
+        for (const TapPoint& point : TapPoints()) {
+            if (LastName(point.path) == name || point.path.ends_with(Format("/{}", name))) return point;
+        }
+        return std::nullopt;
+    }
+
+    void TapAt(int x, int y) {
+        Ask(Format("down {} {}", x, y));
+        Ask(Format("up {} {}", x, y));
+    }
+
+    /// Taps the object once it can be tapped; false when it does not come within the frames.
+    bool TapWhenShown(std::string_view name, int within = 600) {
+        for (int waited = 0; waited < within; waited += 6) {
+            if (const auto point = Find(name)) {
+                TapAt(point->x, point->y);
+                Step(2);
+                return true;
+            }
+            Step(6);
+        }
+        return false;
+    }
+
+    bool WaitForSceneOtherThan(const std::string& name, int within) {
+        for (int waited = 0; waited < within && scene == name; waited += 6) Step(6);
+        return scene != name;
+    }
+
+    int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
+    bool OneIn(int odds) { return Below(odds) == 0; }
+
+    /// The home screen with the back key and taps, as a grown-up would find it. Failing to reach it is reported.
+    bool FindHome() {
+        for (const int start = played; played - start < kWayHomeFrames;) {
+            Step(1);
+            if (scene == "SchoolScene") return true;
+            if (scene == "RestScene") {
+                PassTheGate();
+                continue;
+            }
+            Ask("key back");
+            Step(5);
+            const std::vector<TapPoint> points = TapPoints();
+            const auto wayOut = std::ranges::find_if(kWaysOut, [&](std::string_view name) {
+                return std::ranges::any_of(points, [&](const TapPoint& point) { return LastName(point.path) == name; });
+            });
+            if (wayOut == std::end(kWaysOut)) {
+                Step(30);
+                continue;
+            }
+            const TapPoint& point =
+                *std::ranges::find_if(points, [&](const TapPoint& point) { return LastName(point.path) == *wayOut; });
+            TapAt(point.x, point.y);
+            Step(20);
+        }
+        std::string shown;
+        for (const TapPoint& point : TapPoints()) shown += Format("\n    {} at {} {}", point.path, point.x, point.y);
+        Report(Format("The home screen cannot be reached from {}, which offers:{}", scene, shown));
+        return false;
+    }
+
+    /// Ends the rest through the parental gate's sum.
+    void PassTheGate() {
+        TapWhenShown("btnCancel");
+        const Json question = app->Find("Question");
+        const std::string text = question.is_object() ? question.value("text", "") : "";
+        if (text.size() < 5) return Step(30);
+        for (const char digit : std::to_string((text.at(0) - '0') * (text.at(4) - '0'))) {
+            TapWhenShown(std::string("Key") + digit, 60);
+        }
+        Step(60);
+    }
+
+    /// From the home screen to a level list or a trial lesson, and into one of its levels. A failing server may stop
+    /// it on the way, which is no fault.
+    void SetOut(int place) {
+        if (scene != "SchoolScene" && !FindHome()) return Start();
+        if (place < kSlots) {
+            for (int turn = 0; turn < place; ++turn) {
+                TapWhenShown("btnNext");
+                Step(40);
+            }
+            if (!TapWhenShown("touchArea") || !WaitForSceneOtherThan("SchoolScene", 600)) return;
+            const std::string item = Format("LevelItem{}/btnItem", 1 + Below(3));
+            for (int tries = 0; tries < 3 && scene == "LevelScene"; ++tries) {
+                TapWhenShown(item);
+                WaitForSceneOtherThan("LevelScene", 1'800);
+            }
+            return;
+        }
+        for (const std::string& name : {std::string("btnMore"), std::string("btnTrial"),
+                                        Format("MoreAnima{}", place - kSlots + 1), std::string("btnExperience")}) {
+            if (!TapWhenShown(name)) return;
+        }
+        WaitForSceneOtherThan("AppRecommendDetails", 1'800);
+    }
+
+    /// Free play: whatever a small child does, for about that many frames.
+    void Play(int count) {
+        for (const int end = played + count; played < end;) {
+            std::vector<TapPoint> points = TapPoints();
+            std::erase_if(points, [&](const TapPoint& point) { return IsWayOut(point.path) && !OneIn(kWayOutOdds); });
+            const auto somewhere = [&]() -> std::pair<int, int> {
+                if (points.empty() || OneIn(6)) return {Below(kWidth), Below(kHeight)};
+                const TapPoint& point = points[Below(static_cast<int>(points.size()))];
+                return {point.x, point.y};
+            };
+            const auto [x, y] = somewhere();
+            switch (const int action = Below(20); action) {
+                case 0: Ask("key back"); break;
+                case 1:
+                case 2:
+                    TapAt(x, y);
+                    Step(1 + Below(4));
+                    TapAt(x, y);
+                    break;
+                case 3:
+                case 4:
+                case 5:
+                    Ask(Format("down {} {}", x, y));
+                    for (int move = 3 + Below(6); move > 0; --move) {
+                        Step(1 + Below(3));
+                        Ask(Format("move {} {}", Below(kWidth), Below(kHeight)));
+                    }
+                    Step(1);
+                    Ask(Format("up {} {}", Below(kWidth), Below(kHeight)));
+                    break;
+                default: TapAt(x, y);
+            }
+            const int wait = Below(20);
+            Step(wait < 14 ? 1 + Below(20) : wait < 19 ? 20 + Below(100) : 120 + Below(480));
+        }
+    }
+
+    /// Errors logged since the last look. A failing server rightly causes some, but none may come from our own code.
+    void LookAtErrors() {
+        const Json stats = Ask("stats");
+        if (!stats.contains("errors")) return;
+        const std::vector<std::string> errors = stats["errors"];
+        for (size_t index = seenErrors; index < errors.size(); ++index) {
+            if (errorsReported.insert(errors[index]).second) Report("An error was logged: " + errors[index]);
+        }
+        seenErrors = std::max(seenErrors, errors.size());
+    }
+
+    const int frames;
+    const uint64_t seed;
+    std::mt19937_64 random;
+    std::optional<test::FaultyProxy> proxy;
+    std::deque<std::string> history;
+    std::string scene;
+    std::map<std::string, int> framesIn;
+    std::set<std::string> errorsReported;
+    size_t seenErrors = 0;
+    int played = 0, restarts = 0, failures = 0;
+};
+
+TEST_F(MonkeyJourney, NeitherCrashesNorLogsAFaultAndAlwaysFindsItsWayHome) {
+    StartFaultyServer();
+    Start();
+    for (int episode = Below(kSlots + kTrials); played < frames; ++episode) {
+        SetOut(episode % (kSlots + kTrials));
+        Play(kShortestPlay + Below(kLongestPlay - kShortestPlay));
+        LookAtErrors();
+        if (episode % kEpisodesPerWayHome == 0 && !FindHome()) Start();
+    }
+    FindHome();
+    LookAtErrors();
+    Ask("quit");
+    EXPECT_EQ(app->process.Wait(), 0) << "seed " << seed;
+
+    std::string report =
+        Format("seed {}: {} frames, {} restarts, {} of {} requests failed on purpose; frames by scene:", seed, played,
+               restarts, proxy->Faults(), proxy->Requests());
+    for (const auto& [name, count] : framesIn) report += Format(" {} {},", name, count);
+    std::printf("%s\n", report.c_str());
+}
+
+}  // namespace
+}  // namespace pomari
