@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -37,6 +38,10 @@ constexpr int kWayOutOdds = 12;
 
 /// The places that episodes set out for: the level list of each slot of the globe, and each trial lesson.
 constexpr int kSlots = 4, kTrials = 4;
+/// Scenes on the way to a lesson, not in it.
+constexpr std::string_view kMenus[] = {"AndroidStartScene",   "SchoolScene", "LevelScene",      "MoreAppScene",
+                                       "AppRecommend",        "GiftScene",   "LoadingScene",    "TransitionScene",
+                                       "AppRecommendDetails", "RestScene",   "MainLoadingScene"};
 
 struct TapPoint {
     std::string path;
@@ -76,13 +81,15 @@ protected:
         Ask("step 1");
     }
 
-    /// A failure with what is needed to replay it.
-    void Report(const std::string& what) {
+    /// A failure with what is needed to replay it: the seed, and the commands before `since`.
+    void Report(const std::string& what, const std::deque<std::string>& since) {
         std::string report = Format("{} (seed {}, frame {}), after:\n", what, seed, played);
-        for (const std::string& line : history) report += "  " + line + "\n";
+        for (const std::string& line : since) report += "  " + line + "\n";
         ADD_FAILURE() << report;
         if (++failures == kMostFailures) throw Error("Too many failures");
     }
+
+    void Report(const std::string& what) { Report(what, history); }
 
     /// Reports, and goes on with a fresh start.
     void Fail(const std::string& what) {
@@ -113,6 +120,7 @@ protected:
             played += count;
             scene = answer["scene"];
             framesIn[scene] += count;
+            if (std::ranges::count(kMenus, scene) == 0) framesInLessons[place] += count;
             history.back() += " → " + scene;
         }
         return answer;
@@ -165,6 +173,7 @@ protected:
 
     /// The home screen with the back key and taps, as a grown-up would find it. Failing to reach it is reported.
     bool FindHome() {
+        const std::deque<std::string> before = history;
         for (const int start = played; played - start < kWayHomeFrames;) {
             Step(1);
             if (scene == "SchoolScene") return true;
@@ -179,6 +188,8 @@ protected:
                 return std::ranges::any_of(points, [&](const TapPoint& point) { return LastName(point.path) == name; });
             });
             if (wayOut == std::end(kWaysOut)) {
+                // A video that fills the screen shows its buttons again.
+                TapAt(kWidth / 2, kHeight / 2);
                 Step(30);
                 continue;
             }
@@ -189,7 +200,7 @@ protected:
         }
         std::string shown;
         for (const TapPoint& point : TapPoints()) shown += Format("\n    {} at {} {}", point.path, point.x, point.y);
-        Report(Format("The home screen cannot be reached from {}, which offers:{}", scene, shown));
+        Report(Format("The home screen cannot be reached from {}, which offers:{}", scene, shown), before);
         return false;
     }
 
@@ -205,14 +216,25 @@ protected:
         Step(60);
     }
 
+    /// The slot of the globe that the home screen shows.
+    int Slot() {
+        const Json image = app->Find("categoryImage");
+        const std::string sprite = image.is_object() ? image.value("sprite", "") : "";
+        return sprite.empty() ? 0 : ParseInt(sprite.substr(sprite.size() - 1)).value_or(0);
+    }
+
     /// From the home screen to a level list or a trial lesson, and into one of its levels. A failing server may stop
     /// it on the way, which is no fault.
-    void SetOut(int place) {
+    void SetOut(int next) {
+        place = next;
+        // Marks the program's log, which shares the standard error.
+        std::fprintf(stderr, "The monkey sets out for place %d at frame %d\n", place, played);
         if (scene != "SchoolScene" && !FindHome()) return Start();
         if (place < kSlots) {
-            for (int turn = 0; turn < place; ++turn) {
+            for (int turns = (place - Slot() + kSlots) % kSlots; turns > 0 && scene == "SchoolScene"; --turns) {
+                const int from = Slot();
                 TapWhenShown("btnNext");
-                Step(40);
+                for (int waited = 0; waited < 300 && Slot() == from; waited += 6) Step(6);
             }
             if (!TapWhenShown("touchArea") || !WaitForSceneOtherThan("SchoolScene", 600)) return;
             const std::string item = Format("LevelItem{}/btnItem", 1 + Below(3));
@@ -284,6 +306,9 @@ protected:
     std::deque<std::string> history;
     std::string scene;
     std::map<std::string, int> framesIn;
+    /// Where the episode set out for, and the frames spent in lessons by that.
+    int place = 0;
+    std::map<int, int> framesInLessons;
     std::set<std::string> errorsReported;
     size_t seenErrors = 0;
     int played = 0, restarts = 0, failures = 0;
@@ -307,6 +332,8 @@ TEST_F(MonkeyJourney, NeitherCrashesNorLogsAFaultAndAlwaysFindsItsWayHome) {
         Format("seed {}: {} frames, {} restarts, {} of {} requests failed on purpose; frames by scene:", seed, played,
                restarts, proxy->Faults(), proxy->Requests());
     for (const auto& [name, count] : framesIn) report += Format(" {} {},", name, count);
+    report += " in lessons, by the place set out for:";
+    for (const auto& [where, count] : framesInLessons) report += Format(" {} {},", where, count);
     std::printf("%s\n", report.c_str());
 }
 
