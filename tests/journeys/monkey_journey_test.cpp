@@ -33,7 +33,7 @@ constexpr int kWidth = 1559, kHeight = 720;
 
 /// What leads back, most specific first. A tap on these ends a lesson, so play picks them seldom.
 constexpr std::string_view kWaysOut[] = {"btnClose", "close",     "btnConfirm", "BtnBack", "btnReturn", "btnGameBack",
-                                         "btnBack",  "btnCancel", "btnSchool",  "choose",  "btnPause"};
+                                         "btnBack",  "btnCancel", "btnSchool",  "choose",  "fqfq",      "btnPause"};
 constexpr int kWayOutOdds = 12;
 
 /// The places that episodes set out for: the level list of each slot of the globe, and each trial lesson.
@@ -251,6 +251,18 @@ protected:
         WaitForSceneOtherThan("AppRecommendDetails", 1'800);
     }
 
+    /// A drag in a few moves, often onto something that can be tapped, which is where the lessons' targets are.
+    void Drag(int x, int y, std::pair<int, int> to) {
+        Ask(Format("down {} {}", x, y));
+        for (int moves = 3 + Below(6), move = 1; move <= moves; ++move) {
+            Step(1 + Below(3));
+            const auto along = [&](int from, int end) { return from + (end - from) * move / moves + Below(41) - 20; };
+            Ask(Format("move {} {}", along(x, to.first), along(y, to.second)));
+        }
+        Step(1);
+        Ask(Format("up {} {}", to.first, to.second));
+    }
+
     /// Free play: whatever a small child does, for about that many frames.
     void Play(int count) {
         for (const int end = played + count; played < end;) {
@@ -272,14 +284,13 @@ protected:
                     break;
                 case 3:
                 case 4:
-                case 5:
-                    Ask(Format("down {} {}", x, y));
-                    for (int move = 3 + Below(6); move > 0; --move) {
-                        Step(1 + Below(3));
-                        Ask(Format("move {} {}", Below(kWidth), Below(kHeight)));
+                case 5: Drag(x, y, somewhere()); break;
+                case 6:
+                    // Taps in a row, one a frame, as when a child mashes the screen.
+                    for (int tap = 2 + Below(3); tap > 0; --tap) {
+                        const auto [nextX, nextY] = somewhere();
+                        TapAt(nextX, nextY);
                     }
-                    Step(1);
-                    Ask(Format("up {} {}", Below(kWidth), Below(kHeight)));
                     break;
                 default: TapAt(x, y);
             }
