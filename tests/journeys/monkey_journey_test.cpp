@@ -15,11 +15,12 @@
 namespace pomari {
 namespace {
 
-/// A short run by default. POMARI_MONKEY_FRAMES and POMARI_MONKEY_SEED set a longer or another one.
+/// A short run by default. POMARI_MONKEY_FRAMES and POMARI_MONKEY_SEED set a longer or another one, and
+/// POMARI_MONKEY_FAULT_EVERY a harsher or kinder server.
 constexpr int kDefaultFrames = 30'000;
 constexpr uint64_t kDefaultSeed = 1;
 /// One request in this many fails.
-constexpr int kFaultEvery = 8;
+constexpr int kDefaultFaultEvery = 8;
 /// The most frames that finding the way home may take, and how often an episode ends by looking for it.
 constexpr int kWayHomeFrames = 3'600;
 constexpr int kEpisodesPerWayHome = 2;
@@ -66,12 +67,13 @@ protected:
     MonkeyJourney()
         : frames(FromEnvironment("POMARI_MONKEY_FRAMES", kDefaultFrames)),
           seed(FromEnvironment("POMARI_MONKEY_SEED", kDefaultSeed)),
+          faultEvery(std::max<int>(1, FromEnvironment("POMARI_MONKEY_FAULT_EVERY", kDefaultFaultEvery))),
           random(seed) {}
 
     void StartFaultyServer() {
         StartServer();
         const std::string address = config["settings"]["ApiHost"];
-        proxy.emplace(address, seed, kFaultEvery);
+        proxy.emplace(address, seed, faultEvery);
         UseServerAt(proxy->Url());
     }
 
@@ -113,7 +115,12 @@ protected:
             }
             return Json::object();
         }
-        Json answer = ParseJson(*line);
+        Json answer = ParseJsonOrNull(*line);
+        if (!answer.is_object()) {
+            const int status = app->process.Wait();
+            Fail(Format("The program answered \"{}\" and ended with status {}", *line, status));
+            return Json::object();
+        }
         if (answer.contains("error")) Report(Format("\"{}\" was refused: {}", command, *line));
         if (answer.contains("scene")) {
             const int count = ParseInt(command.substr(command.find(' ') + 1)).value_or(0);
@@ -136,6 +143,15 @@ protected:
             if (object.contains("tap")) points.push_back({object["path"], object["tap"][0], object["tap"][1]});
         }
         return points;
+    }
+
+    /// The object's entry in the tree, or null.
+    Json Shown(std::string_view name) {
+        const Json tree = Ask("tree");
+        for (const Json& object : tree.value("objects", Json::array())) {
+            if (LastName(object["path"]) == name) return object;
+        }
+        return nullptr;
     }
 
     std::optional<TapPoint> Find(std::string_view name) {
@@ -207,7 +223,7 @@ protected:
     /// Ends the rest through the parental gate's sum.
     void PassTheGate() {
         TapWhenShown("btnCancel");
-        const Json question = app->Find("Question");
+        const Json question = Shown("Question");
         const std::string text = question.is_object() ? question.value("text", "") : "";
         if (text.size() < 5) return Step(30);
         for (const char digit : std::to_string((text.at(0) - '0') * (text.at(4) - '0'))) {
@@ -218,7 +234,7 @@ protected:
 
     /// The slot of the globe that the home screen shows.
     int Slot() {
-        const Json image = app->Find("categoryImage");
+        const Json image = Shown("categoryImage");
         const std::string sprite = image.is_object() ? image.value("sprite", "") : "";
         return sprite.empty() ? 0 : ParseInt(sprite.substr(sprite.size() - 1)).value_or(0);
     }
@@ -312,6 +328,7 @@ protected:
 
     const int frames;
     const uint64_t seed;
+    const int faultEvery;
     std::mt19937_64 random;
     std::optional<test::FaultyProxy> proxy;
     std::deque<std::string> history;
