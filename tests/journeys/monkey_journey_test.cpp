@@ -30,7 +30,11 @@ constexpr int kShortestPlay = 600, kLongestPlay = 4'000;
 constexpr size_t kHistory = 80;
 /// After so many, the run stops.
 constexpr int kMostFailures = 20;
-constexpr int kWidth = 1559, kHeight = 720;
+/// Each start takes one of these window sizes.
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kSizes[] = {{1559, 720}, {1280, 720}, {1024, 768}};
 
 /// What leads back, most specific first. A tap on these ends a lesson, so play picks them seldom.
 constexpr std::string_view kWaysOut[] = {"btnClose", "close",     "btnConfirm", "BtnBack", "btnReturn", "btnGameBack",
@@ -78,7 +82,8 @@ protected:
     }
 
     void Start() {
-        Launch();
+        size = kSizes[Below(static_cast<int>(std::size(kSizes)))];
+        Launch({"--size", Format("{}x{}", size.width, size.height)});
         seenErrors = 0;
         Ask("step 1");
     }
@@ -205,7 +210,7 @@ protected:
             });
             if (wayOut == std::end(kWaysOut)) {
                 // A video that fills the screen shows its buttons again.
-                TapAt(kWidth / 2, kHeight / 2);
+                TapAt(size.width / 2, size.height / 2);
                 Step(30);
                 continue;
             }
@@ -285,7 +290,7 @@ protected:
             std::vector<TapPoint> points = TapPoints();
             std::erase_if(points, [&](const TapPoint& point) { return IsWayOut(point.path) && !OneIn(kWayOutOdds); });
             const auto somewhere = [&]() -> std::pair<int, int> {
-                if (points.empty() || OneIn(6)) return {Below(kWidth), Below(kHeight)};
+                if (points.empty() || OneIn(6)) return {Below(size.width), Below(size.height)};
                 const TapPoint& point = points[Below(static_cast<int>(points.size()))];
                 return {point.x, point.y};
             };
@@ -331,6 +336,7 @@ protected:
     const int faultEvery;
     std::mt19937_64 random;
     std::optional<test::FaultyProxy> proxy;
+    WindowSize size = kSizes[0];
     std::deque<std::string> history;
     std::string scene;
     std::map<std::string, int> framesIn;
