@@ -10,7 +10,8 @@
 namespace pomari::test {
 
 /// A loopback proxy in front of a real server that, now and then and by its seed, drops a connection, answers 500,
-/// stalls, or cuts a reply short. Everything else passes through unchanged.
+/// stalls, or cuts a reply short. A dropped or cut request has reached the server, as when a reply is lost on the way.
+/// Everything else passes through unchanged, one connection a request.
 class FaultyProxy {
 public:
     enum class Fault { None, Drop, ServerError, Stall, CutShort };
