@@ -47,9 +47,11 @@ FirstPicture ShowFirstPicture(const std::vector<std::string>& command, const std
 /// The middle one of several starts, each from nothing.
 FirstPicture Typical(const std::function<std::vector<std::string>(int)>& command, const std::string& folder) {
     std::vector<FirstPicture> starts;
+    starts.reserve(kStarts);
     for (int start = 0; start < kStarts; ++start) starts.push_back(ShowFirstPicture(command(start), folder));
     const auto middle = [&](auto member) {
         std::vector<double> values;
+        values.reserve(starts.size());
         for (const FirstPicture& start : starts) values.push_back(start.*member);
         std::ranges::nth_element(values, values.begin() + kStarts / 2);
         return values[kStarts / 2];

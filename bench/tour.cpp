@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "benchmark.h"
@@ -33,7 +34,7 @@ double MillisecondsBetween(Tour::Clock::time_point from, Tour::Clock::time_point
 
 double Percentile(std::vector<double> values, double part) {
     if (values.empty()) return 0;
-    const auto at = values.begin() + static_cast<ptrdiff_t>(part * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = values.begin() + std::lround(part * static_cast<double>(values.size() - 1));
     std::ranges::nth_element(values, at);
     return *at;
 }

@@ -25,10 +25,12 @@ int BindFreePort(int& port) {
     return bound;
 }
 
-/// False when the server ends first.
-bool WaitFor(int socket, short event, const std::atomic<bool>& stopping) {
+/// False when the server ends first, or the time is up.
+bool WaitFor(int socket, short event, const std::atomic<bool>& stopping,
+             std::chrono::milliseconds longest = ScriptedServer::kForever) {
+    const auto end = std::chrono::steady_clock::now() + longest;
     pollfd wanted{socket, event};
-    while (!stopping) {
+    while (!stopping && std::chrono::steady_clock::now() < end) {
         if (poll(&wanted, 1, kPollMilliseconds) > 0) return true;
     }
     return false;
@@ -80,7 +82,9 @@ void ScriptedServer::Connection::Reply(int status, std::string_view body, HttpFi
     Send(body);
 }
 
-void ScriptedServer::Connection::Stall() const { WaitFor(socket, POLLIN, stopping); }
+void ScriptedServer::Connection::Stall(std::chrono::milliseconds longest) const {
+    WaitFor(socket, POLLIN, stopping, longest);
+}
 
 bool ScriptedServer::Connection::Receive(std::string& bytes) const {
     char block[4096];
@@ -129,7 +133,13 @@ std::vector<ScriptedServer::Request> ScriptedServer::Requests(std::string_view p
 void ScriptedServer::Accept() {
     while (WaitFor(listener, POLLIN, stopping)) {
         const int socket = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (socket >= 0) connections.emplace_back([this, socket] { Serve(socket); });
+        if (socket < 0) continue;
+        connections.remove_if([](const Worker& worker) { return worker.done.load(); });
+        Worker& worker = connections.emplace_back();
+        worker.thread = std::jthread([this, socket, &worker] {
+            Serve(socket);
+            worker.done = true;
+        });
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +15,9 @@ namespace pomari::test {
 /// An HTTP server on a real socket that answers with whatever a test tells it to, well-formed or not.
 class ScriptedServer {
 public:
+    /// Longer than any test waits.
+    static constexpr std::chrono::milliseconds kForever = std::chrono::hours(24);
+
     struct Request {
         std::string Path() const { return target.substr(0, target.find('?')); }
         std::string Header(std::string_view name) const { return FindField(headers, name); }
@@ -35,8 +40,8 @@ public:
         void SendHead(int status, const HttpFields& headers) const;
         /// A whole reply, with its length.
         void Reply(int status, std::string_view body, HttpFields headers = {}) const;
-        /// Sends nothing until the client hangs up or the server ends.
-        void Stall() const;
+        /// Sends nothing until the client hangs up or the server ends, or at most that long.
+        void Stall(std::chrono::milliseconds longest = kForever) const;
 
         /// Appends what the client sends next; false at the end.
         bool Receive(std::string& bytes) const;
@@ -74,7 +79,13 @@ private:
     mutable std::mutex mutex;
     Script script = Replying(404, "");
     std::vector<Request> requests;
-    std::vector<std::jthread> connections;
+    /// A connection's thread, and whether it has ended and can be joined at once.
+    struct Worker {
+        std::atomic<bool> done = false;
+        std::jthread thread;
+    };
+    /// Finished ones go at the next connection, so that a long run does not gather threads.
+    std::list<Worker> connections;
     std::thread acceptor;
 };
 
