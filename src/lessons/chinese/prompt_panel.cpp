@@ -11,7 +11,6 @@ namespace {
 
 const Registration<PromptPanel, SceneScript> kRegistration("PromptPanel");
 
-constexpr int kPatientTicks = 2;
 constexpr int kMostReplays = 2;
 
 }  // namespace
@@ -21,13 +20,13 @@ void PromptPanel::Describe(Type<PromptPanel>& type) { type.Method("ClickSpell", 
 void PromptPanel::OnEnable() {
     // Hiding the panel has ended the count, and the wait for the end of its last sound.
     playingAudio = false;
-    waitTime = kParked;
+    idle.Park();
     ShowSpeaker(false);
     StartRoutine(CountIdleSeconds());
 }
 
 void PromptPanel::OnFrame() {
-    if (pointer::WasPressed()) waitTime = 0;
+    if (pointer::WasPressed()) idle.Restart();
 }
 
 void PromptPanel::PlayAudioPath(Handle<AudioSource> source, std::string path, Action onEnd) {
@@ -87,7 +86,7 @@ void PromptPanel::PlaySoundAnim() {
 void PromptPanel::StopSoundAnim() {
     playingAudio = false;
     ShowSpeaker(false);
-    waitTime = 0;
+    idle.Restart();
     // Taken out first, since the action may set the next one.
     std::exchange(actionPlayEnd, {})();
 }
@@ -96,13 +95,11 @@ Routine PromptPanel::CountIdleSeconds() {
     while (true) {
         co_await Seconds(1);
         if (isStop) continue;
-        if (waitTime > kPatientTicks) {
-            waitTime = kParked;
-            if (playingAudio || autoPlayTimes == kMostReplays) continue;
+        idle.Tick([this] {
+            if (playingAudio || autoPlayTimes == kMostReplays) return;
             ++autoPlayTimes;
             PlaySoundAnim();
-        }
-        ++waitTime;
+        });
     }
 }
 

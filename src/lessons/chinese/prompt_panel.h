@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_script.h"
 #include "engine/ui/image.h"
+#include "lessons/panels/idle_count.h"
 
 namespace pomari::lessons {
 
@@ -29,7 +30,7 @@ protected:
     bool isStop = false;
 
 private:
-    static constexpr int kParked = -10000;
+    static constexpr int kPatientSeconds = 2;
 
     void OnEnable() override;
     void OnFrame() override;
@@ -44,7 +45,7 @@ private:
     Action actionPlayEnd;
     std::shared_ptr<AudioClip> audioClip;
     bool playingAudio = false;
-    int waitTime = kParked;
+    IdleCount idle{kPatientSeconds};
     int autoPlayTimes = 0;
     RoutineHandle endOfSound;
 };

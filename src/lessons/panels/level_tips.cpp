@@ -19,7 +19,6 @@ constexpr const char* kRest = "5";
 constexpr const char* kPrompt = "6";
 constexpr const char* kLeave = "7";
 
-constexpr int kPatientTicks = 5;
 // How far the mascot's origin lies outside the left and right edges, and inside the bottom one.
 constexpr float kLeftOutset = 0.7595f;
 constexpr float kRightOutset = 0.37f;
@@ -72,7 +71,7 @@ void LevelTips::PlayAudioClip(Handle<AudioSource> source, std::shared_ptr<AudioC
 }
 
 void LevelTips::HideZuv() {
-    waitTime = kParked;
+    idle.Park();
     playingAudio = true;
     armatureZuv->Play(kLeave);
 }
@@ -93,7 +92,7 @@ void LevelTips::OnClick() {
     if (playingAudio) return;
     playingAudio = true;
     actionPlayEnd = nullptr;
-    waitTime = kParked;
+    idle.Park();
     armatureZuv->Play(kStartSpeaking);
 }
 
@@ -130,7 +129,7 @@ void LevelTips::Play() {
 
 void LevelTips::Rest() {
     armatureZuv->Play(kRest, Armature::kLoop);
-    waitTime = 0;
+    idle.Restart();
 }
 
 RoutineHandle LevelTips::PlayAfter(float seconds, const char* animation) {
@@ -140,11 +139,9 @@ RoutineHandle LevelTips::PlayAfter(float seconds, const char* animation) {
 Routine LevelTips::CountIdleSeconds() {
     while (true) {
         co_await Seconds(1);
-        if (waitTime > kPatientTicks) {
-            waitTime = kParked;
+        idle.Tick([this] {
             if (!playingAudio) armatureZuv->Play(kPrompt);
-        }
-        ++waitTime;
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_script.h"
 #include "engine/skeleton/armature.h"
+#include "lessons/panels/idle_count.h"
 
 namespace pomari::lessons {
 
@@ -32,7 +33,7 @@ public:
     static Vec2 GetDesignSize();
 
 private:
-    static constexpr int kParked = -10000;
+    static constexpr int kPatientSeconds = 5;
 
     void OnCreate() override;
     void OnStart() override { StartRoutine(CountIdleSeconds()); }
@@ -54,7 +55,7 @@ private:
     Handle<SceneObject> tipsZuv;
     /// Speaking or gone: taps and idle prompts are ignored.
     bool playingAudio = false;
-    int waitTime = kParked;
+    IdleCount idle{kPatientSeconds};
     RoutineHandle nextStepOfSpeech;
 };
 
