@@ -2,7 +2,6 @@
 
 #include "engine/input/pointer.h"
 #include "lessons/chinese/lesson_files.h"
-#include "loading/caches/resources_util.h"
 #include "packages/recommend_res_service.h"
 #include "promotion/app_recommend_helper.h"
 
@@ -30,17 +29,16 @@ void PromptPanel::OnFrame() {
 }
 
 void PromptPanel::PlayAudioPath(Handle<AudioSource> source, std::string path, Action onEnd) {
-    audioSource = source;
-    audioPath = std::move(path);
-    audioClip = nullptr;
-    actionPlayEnd = std::move(onEnd);
-    PlaySoundAnim();
+    Ask(source, {std::move(path), nullptr}, std::move(onEnd));
 }
 
 void PromptPanel::PlayAudioClip(Handle<AudioSource> source, std::shared_ptr<AudioClip> clip, Action onEnd) {
+    Ask(source, {{}, std::move(clip)}, std::move(onEnd));
+}
+
+void PromptPanel::Ask(Handle<AudioSource> source, SpokenClip question, Action onEnd) {
     audioSource = source;
-    audioPath.clear();
-    audioClip = std::move(clip);
+    asked = std::move(question);
     actionPlayEnd = std::move(onEnd);
     PlaySoundAnim();
 }
@@ -78,7 +76,7 @@ void PromptPanel::PlaySoundAnim() {
     ShowSpeaker(true);
     // A sound that is cut short must not end this one.
     endOfSound.Stop();
-    const auto clip = audioPath.empty() ? audioClip : loading::ResourcesUtil::Load<AudioClip>(audioPath);
+    const auto clip = asked.Load();
     if (!clip) return StopSoundAnim();
     endOfSound = PlayAudio(audioSource, clip, {this, &PromptPanel::StopSoundAnim});
 }

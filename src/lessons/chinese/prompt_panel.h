@@ -4,6 +4,7 @@
 #include "engine/scene/scene_script.h"
 #include "engine/ui/image.h"
 #include "lessons/panels/idle_count.h"
+#include "lessons/panels/spoken_clip.h"
 
 namespace pomari::lessons {
 
@@ -35,15 +36,15 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
+    void Ask(Handle<AudioSource> source, SpokenClip question, Action onEnd);
     void PlaySoundAnim();
     void StopSoundAnim();
     Routine CountIdleSeconds();
     static Routine LoadImage(Handle<Image> image, std::string path);
 
     Handle<AudioSource> audioSource;
-    std::string audioPath;
     Action actionPlayEnd;
-    std::shared_ptr<AudioClip> audioClip;
+    SpokenClip asked;
     bool playingAudio = false;
     IdleCount idle{kPatientSeconds};
     int autoPlayTimes = 0;

@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
-#include "loading/caches/resources_util.h"
 #include "shell/application_util.h"
 
 namespace pomari::lessons {
@@ -59,15 +58,11 @@ void LevelTips::Show(float positionX, float positionY) {
 }
 
 void LevelTips::PlayAudioPath(Handle<AudioSource> source, std::string path, Action onEnd) {
-    audioPath = std::move(path);
-    audioClip = nullptr;
-    Speak(source, std::move(onEnd));
+    Speak(source, {std::move(path), nullptr}, std::move(onEnd));
 }
 
 void LevelTips::PlayAudioClip(Handle<AudioSource> source, std::shared_ptr<AudioClip> clip, Action onEnd) {
-    audioPath.clear();
-    audioClip = std::move(clip);
-    Speak(source, std::move(onEnd));
+    Speak(source, {{}, std::move(clip)}, std::move(onEnd));
 }
 
 void LevelTips::HideZuv() {
@@ -109,8 +104,9 @@ void LevelTips::HandleZuv(const std::string& /*type*/, const ArmatureEvent& even
     }
 }
 
-void LevelTips::Speak(Handle<AudioSource> source, Action onEnd) {
+void LevelTips::Speak(Handle<AudioSource> source, SpokenClip instruction, Action onEnd) {
     audioSource = source;
+    speech = std::move(instruction);
     actionPlayEnd = std::move(onEnd);
     playingAudio = true;
     // An instruction that is cut short must not end this one.
@@ -120,7 +116,7 @@ void LevelTips::Speak(Handle<AudioSource> source, Action onEnd) {
 }
 
 void LevelTips::Play() {
-    const auto clip = audioPath.empty() ? audioClip : loading::ResourcesUtil::Load<AudioClip>(audioPath);
+    const auto clip = speech.Load();
     if (!clip || !audioSource) return armatureZuv->Play(kEndSpeaking);
     armatureZuv->Play(kTalk, Armature::kLoop);
     audioSource->PlayClip(clip);

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_script.h"
 #include "engine/skeleton/armature.h"
 #include "lessons/panels/idle_count.h"
+#include "lessons/panels/spoken_clip.h"
 
 namespace pomari::lessons {
 
@@ -40,7 +41,7 @@ private:
 
     void OnClick();
     void HandleZuv(const std::string& type, const ArmatureEvent& event);
-    void Speak(Handle<AudioSource> source, Action onEnd);
+    void Speak(Handle<AudioSource> source, SpokenClip instruction, Action onEnd);
     void Play();
     void Rest();
     RoutineHandle PlayAfter(float seconds, const char* animation);
@@ -49,9 +50,8 @@ private:
     Handle<Armature> armatureZuv;
     PositionType positionType = PositionType::Left;
     Handle<AudioSource> audioSource;
-    std::string audioPath;
     Action actionPlayEnd;
-    std::shared_ptr<AudioClip> audioClip;
+    SpokenClip speech;
     Handle<SceneObject> tipsZuv;
     /// Speaking or gone: taps and idle prompts are ignored.
     bool playingAudio = false;
