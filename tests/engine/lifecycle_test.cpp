@@ -131,8 +131,10 @@ TEST_F(LifecycleTest, AnAsynchronousLoadOpensItsSceneUnlessItIsCancelled) {
     cancelled.Cancel();
     ASSERT_TRUE(StepUntil([&] { return load.IsDone(); }));
     Step(5);
-    EXPECT_EQ(load.CurrentStatus(), SceneLoad::Status::Opened);
-    EXPECT_EQ(cancelled.CurrentStatus(), SceneLoad::Status::Cancelled);
+    // What awaiting each would tell.
+    EXPECT_TRUE(load.await_resume());
+    EXPECT_TRUE(cancelled.IsDone());
+    EXPECT_FALSE(cancelled.await_resume());
     EXPECT_EQ(Scene::Name(), "one");
 }
 
@@ -142,7 +144,7 @@ TEST_F(LifecycleTest, ASceneThatCannotBeLoadedLeavesTheOldOneOpen) {
     const SceneLoad load = Scene::LoadAsync("absent");
     ASSERT_TRUE(StepUntil([&] { return load.IsDone(); }));
 
-    EXPECT_EQ(load.CurrentStatus(), SceneLoad::Status::Failed);
+    EXPECT_FALSE(load.await_resume());
     EXPECT_TRUE(SceneObject::Find("old"));
     EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("missing"), HasSubstr("absent")));
 }

@@ -47,10 +47,10 @@ protected:
     Handle<Armature> BuildCrane() {
         factory.LoadSkeleton("crane/skeleton");
         const Handle<Armature> crane = factory.Build("crane");
-        for (const char* type : {"complete", "loopComplete"}) {
-            crane->ListenersOf(type).Add({&owner, [this](const std::string& name, const ArmatureEvent& event) {
-                                              events.push_back(name + " " + event.animation);
-                                          }});
+        for (Armature::Listeners* listeners : {&crane->complete, &crane->loopComplete}) {
+            listeners->Add({&owner, [this](const std::string& name, const ArmatureEvent& event) {
+                                events.push_back(name + " " + event.animation);
+                            }});
         }
         return crane;
     }

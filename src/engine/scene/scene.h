@@ -15,9 +15,6 @@ class Template;
 /// A scene that is being read on a worker. Copies share it. Awaiting it tells whether the scene was opened.
 class SceneLoad final : public Wait {
 public:
-    enum class Status { Reading, Ready, Opened, Failed, Cancelled };
-
-    Status CurrentStatus() const { return state->status; }
     bool IsDone() const { return state->status > Status::Ready; }
     /// Keeps the scene from opening, unless it already has.
     void Cancel() const;
@@ -27,6 +24,8 @@ public:
 
 private:
     friend class Scene;
+
+    enum class Status { Reading, Ready, Opened, Failed, Cancelled };
 
     struct State {
         std::string name;

@@ -116,11 +116,6 @@ void Armature::ReplaceDisplay(const std::string& slot, std::shared_ptr<Sprite> s
     }
 }
 
-Armature::Listeners& Armature::ListenersOf(std::string_view type) {
-    if (type != kComplete && type != kLoopComplete) throw Error("an armature has no event \"{}\"", type);
-    return type == kComplete ? complete : loopComplete;
-}
-
 void Armature::OnFrame() {
     const float step = game_time::Delta() * timeScale;
     if (!playing || !(step > 0)) return;

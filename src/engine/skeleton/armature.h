@@ -53,9 +53,6 @@ public:
     /// Shows a picture, at its own size, in place of whatever the slot would show. Null brings the slot's own back.
     void ReplaceDisplay(const std::string& slot, std::shared_ptr<Sprite> sprite);
 
-    /// Throws for an unknown type.
-    Listeners& ListenersOf(std::string_view type);
-
     void Draw(DrawContext& context) override;
 
     /// After the last round.

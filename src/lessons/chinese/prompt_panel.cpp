@@ -2,7 +2,6 @@
 
 #include "engine/input/pointer.h"
 #include "lessons/chinese/lesson_files.h"
-#include "loading/caches/resources_util.h"
 #include "packages/recommend_res_service.h"
 #include "promotion/app_recommend_helper.h"
 
@@ -11,7 +10,6 @@ namespace {
 
 const Registration<PromptPanel, SceneScript> kRegistration("PromptPanel");
 
-constexpr int kPatientTicks = 2;
 constexpr int kMostReplays = 2;
 
 }  // namespace
@@ -21,27 +19,26 @@ void PromptPanel::Describe(Type<PromptPanel>& type) { type.Method("ClickSpell", 
 void PromptPanel::OnEnable() {
     // Hiding the panel has ended the count, and the wait for the end of its last sound.
     playingAudio = false;
-    waitTime = kParked;
+    idle.Park();
     ShowSpeaker(false);
     StartRoutine(CountIdleSeconds());
 }
 
 void PromptPanel::OnFrame() {
-    if (pointer::WasPressed()) waitTime = 0;
+    if (pointer::WasPressed()) idle.Restart();
 }
 
 void PromptPanel::PlayAudioPath(Handle<AudioSource> source, std::string path, Action onEnd) {
-    audioSource = source;
-    audioPath = std::move(path);
-    audioClip = nullptr;
-    actionPlayEnd = std::move(onEnd);
-    PlaySoundAnim();
+    Ask(source, {std::move(path), nullptr}, std::move(onEnd));
 }
 
 void PromptPanel::PlayAudioClip(Handle<AudioSource> source, std::shared_ptr<AudioClip> clip, Action onEnd) {
+    Ask(source, {{}, std::move(clip)}, std::move(onEnd));
+}
+
+void PromptPanel::Ask(Handle<AudioSource> source, SpokenClip question, Action onEnd) {
     audioSource = source;
-    audioPath.clear();
-    audioClip = std::move(clip);
+    asked = std::move(question);
     actionPlayEnd = std::move(onEnd);
     PlaySoundAnim();
 }
@@ -79,7 +76,7 @@ void PromptPanel::PlaySoundAnim() {
     ShowSpeaker(true);
     // A sound that is cut short must not end this one.
     endOfSound.Stop();
-    const auto clip = audioPath.empty() ? audioClip : loading::ResourcesUtil::Load<AudioClip>(audioPath);
+    const auto clip = asked.Load();
     if (!clip) return StopSoundAnim();
     endOfSound = PlayAudio(audioSource, clip, {this, &PromptPanel::StopSoundAnim});
 }
@@ -87,7 +84,7 @@ void PromptPanel::PlaySoundAnim() {
 void PromptPanel::StopSoundAnim() {
     playingAudio = false;
     ShowSpeaker(false);
-    waitTime = 0;
+    idle.Restart();
     // Taken out first, since the action may set the next one.
     std::exchange(actionPlayEnd, {})();
 }
@@ -96,13 +93,11 @@ Routine PromptPanel::CountIdleSeconds() {
     while (true) {
         co_await Seconds(1);
         if (isStop) continue;
-        if (waitTime > kPatientTicks) {
-            waitTime = kParked;
-            if (playingAudio || autoPlayTimes == kMostReplays) continue;
+        idle.Tick([this] {
+            if (playingAudio || autoPlayTimes == kMostReplays) return;
             ++autoPlayTimes;
             PlaySoundAnim();
-        }
-        ++waitTime;
+        });
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_script.h"
 #include "engine/ui/image.h"
+#include "lessons/panels/idle_count.h"
+#include "lessons/panels/spoken_clip.h"
 
 namespace pomari::lessons {
 
@@ -29,22 +31,22 @@ protected:
     bool isStop = false;
 
 private:
-    static constexpr int kParked = -10000;
+    static constexpr int kPatientSeconds = 2;
 
     void OnEnable() override;
     void OnFrame() override;
 
+    void Ask(Handle<AudioSource> source, SpokenClip question, Action onEnd);
     void PlaySoundAnim();
     void StopSoundAnim();
     Routine CountIdleSeconds();
     static Routine LoadImage(Handle<Image> image, std::string path);
 
     Handle<AudioSource> audioSource;
-    std::string audioPath;
     Action actionPlayEnd;
-    std::shared_ptr<AudioClip> audioClip;
+    SpokenClip asked;
     bool playingAudio = false;
-    int waitTime = kParked;
+    IdleCount idle{kPatientSeconds};
     int autoPlayTimes = 0;
     RoutineHandle endOfSound;
 };

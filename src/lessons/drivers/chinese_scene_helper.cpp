@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"
 #include "lessons/chinese/chinese_service.h"
+#include "lessons/drivers/lesson_strip.h"
 #include "lessons/level_scene_helper.h"
 #include "loading/app_domain_bll.h"
 #include "loading/items/load_video_scene_ctrl.h"
@@ -32,6 +33,10 @@ constexpr int kCoinsForCharacter = 3;
 constexpr int kMostWrongForCoins = 2;
 constexpr int kLevelGold = 10;
 constexpr float kLevelOverDelay = 0.5f;
+
+LessonStrip<LevelBanner> Strip() {
+    return {ChineseSceneHelper::levelBannerScript, ChineseSceneHelper::isShowingLevelBanner};
+}
 
 bool IsLoading() { return LoadingCtrl::getInstance().IsLoading; }
 
@@ -290,39 +295,21 @@ void ChineseSceneHelper::ShowGoldCollector(int gold_count, int anim, Action send
 }
 
 void ChineseSceneHelper::AddLevelBanner() {
-    isShowingLevelBanner = true;
-    if (levelBannerScript) return;
-    levelBannerScript = Instantiate("Prefabs/LevelBanner", nullptr, "LevelBanner")->Get<LevelBanner>();
-    LevelBanner& banner = *levelBannerScript;
-    banner.ActionBack = &ActionBack;
-    banner.ActionReset = &ActionReset;
-    banner.ActionPre = &ActionPre;
-    banner.ActionNext = &ActionNext;
-    banner.SetStatus(LevelBannerStatus::Open);
+    const auto banner = Strip().Add("LevelBanner", &ActionBack, &ActionReset, &ActionPre, &ActionNext);
+    if (banner) banner->SetStatus(LevelBannerStatus::Open);
 }
 
 void ChineseSceneHelper::SetLevelBannerStatus(LevelBannerStatus status) {
     if (levelBannerScript) levelBannerScript->SetStatus(status);
 }
 
-void ChineseSceneHelper::ShowLevelBanner() {
-    isShowingLevelBanner = true;
-    if (levelBannerScript) levelBannerScript->Owner().SetActive(true);
-}
+void ChineseSceneHelper::ShowLevelBanner() { Strip().Show(); }
 
-void ChineseSceneHelper::HideLevelBanner() {
-    isShowingLevelBanner = false;
-    HideLevelBannerNoStatus();
-}
+void ChineseSceneHelper::HideLevelBanner() { Strip().Hide(); }
 
-void ChineseSceneHelper::HideLevelBannerNoStatus() {
-    if (levelBannerScript) levelBannerScript->Owner().SetActive(false);
-}
+void ChineseSceneHelper::HideLevelBannerNoStatus() { Strip().HideNoStatus(); }
 
-void ChineseSceneHelper::CloseLevelBanner() {
-    isShowingLevelBanner = false;
-    if (levelBannerScript) std::exchange(levelBannerScript, nullptr)->Owner().Destroy();
-}
+void ChineseSceneHelper::CloseLevelBanner() { Strip().Close(); }
 
 void ChineseSceneHelper::ShowSpell(const std::string& picName) {
     if (levelBannerScript) levelBannerScript->ShowSpell(picName);

@@ -1,7 +1,7 @@
 #include "lessons/drivers/math_scene_helper.h"
 
 #include "engine/core/format.h"
-#include "engine/scene/template.h"
+#include "lessons/drivers/lesson_strip.h"
 #include "lessons/panels/level_tool.h"
 #include "loading/loading_ctrl.h"
 
@@ -26,6 +26,8 @@ int Sum(const MathSceneHelper::Tally& tally) {
 }
 
 void PlayLessonVideo() { MathSceneHelper::LoadVideoAndScene("lesson.mp4", SceneName(kSceneAfterVideo)); }
+
+LessonStrip<LevelTool> Strip() { return {MathSceneHelper::levelToolScript, MathSceneHelper::isShowingLevelTool}; }
 
 void AbandonStep() {
     TrialLesson::StopAudio();
@@ -136,16 +138,10 @@ void MathSceneHelper::ActionNext() {
 }
 
 void MathSceneHelper::AddLevelTool() {
-    isShowingLevelTool = true;
-    if (levelToolScript) return;
-    levelToolScript = Instantiate("Prefabs/LevelTool", nullptr, "LevelTool")->Get<LevelTool>();
-    LevelTool& tool = *levelToolScript;
-    tool.Show(levelName);
-    tool.ActionBack = &ActionBack;
-    tool.ActionReset = &ActionReset;
-    tool.ActionPre = &ActionPre;
-    tool.ActionNext = &ActionNext;
-    tool.TotalScene = GetTotalScene();
+    const auto tool = Strip().Add("LevelTool", &ActionBack, &ActionReset, &ActionPre, &ActionNext);
+    if (!tool) return;
+    tool->Show(levelName);
+    tool->TotalScene = GetTotalScene();
 }
 
 void MathSceneHelper::SetLevelToolStatus(const std::string& sceneName) {
@@ -159,24 +155,13 @@ void MathSceneHelper::SetLevelToolStatus(const std::string& sceneName) {
     }
 }
 
-void MathSceneHelper::ShowLevelTool() {
-    isShowingLevelTool = true;
-    if (levelToolScript) levelToolScript->Owner().SetActive(true);
-}
+void MathSceneHelper::ShowLevelTool() { Strip().Show(); }
 
-void MathSceneHelper::HideLevelTool() {
-    isShowingLevelTool = false;
-    HideLevelToolNoStatus();
-}
+void MathSceneHelper::HideLevelTool() { Strip().Hide(); }
 
-void MathSceneHelper::HideLevelToolNoStatus() {
-    if (levelToolScript) levelToolScript->Owner().SetActive(false);
-}
+void MathSceneHelper::HideLevelToolNoStatus() { Strip().HideNoStatus(); }
 
-void MathSceneHelper::CloseLevelTool() {
-    isShowingLevelTool = false;
-    if (levelToolScript) std::exchange(levelToolScript, nullptr)->Owner().Destroy();
-}
+void MathSceneHelper::CloseLevelTool() { Strip().Close(); }
 
 bool MathSceneHelper::IsShowToolPanel() { return levelToolScript && levelToolScript->IsShowToolPanel(); }
 

@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
-#include "loading/caches/resources_util.h"
 #include "shell/application_util.h"
 
 namespace pomari::lessons {
@@ -19,7 +18,6 @@ constexpr const char* kRest = "5";
 constexpr const char* kPrompt = "6";
 constexpr const char* kLeave = "7";
 
-constexpr int kPatientTicks = 5;
 // How far the mascot's origin lies outside the left and right edges, and inside the bottom one.
 constexpr float kLeftOutset = 0.7595f;
 constexpr float kRightOutset = 0.37f;
@@ -60,19 +58,15 @@ void LevelTips::Show(float positionX, float positionY) {
 }
 
 void LevelTips::PlayAudioPath(Handle<AudioSource> source, std::string path, Action onEnd) {
-    audioPath = std::move(path);
-    audioClip = nullptr;
-    Speak(source, std::move(onEnd));
+    Speak(source, {std::move(path), nullptr}, std::move(onEnd));
 }
 
 void LevelTips::PlayAudioClip(Handle<AudioSource> source, std::shared_ptr<AudioClip> clip, Action onEnd) {
-    audioPath.clear();
-    audioClip = std::move(clip);
-    Speak(source, std::move(onEnd));
+    Speak(source, {{}, std::move(clip)}, std::move(onEnd));
 }
 
 void LevelTips::HideZuv() {
-    waitTime = kParked;
+    idle.Park();
     playingAudio = true;
     armatureZuv->Play(kLeave);
 }
@@ -93,7 +87,7 @@ void LevelTips::OnClick() {
     if (playingAudio) return;
     playingAudio = true;
     actionPlayEnd = nullptr;
-    waitTime = kParked;
+    idle.Park();
     armatureZuv->Play(kStartSpeaking);
 }
 
@@ -110,8 +104,9 @@ void LevelTips::HandleZuv(const std::string& /*type*/, const ArmatureEvent& even
     }
 }
 
-void LevelTips::Speak(Handle<AudioSource> source, Action onEnd) {
+void LevelTips::Speak(Handle<AudioSource> source, SpokenClip instruction, Action onEnd) {
     audioSource = source;
+    speech = std::move(instruction);
     actionPlayEnd = std::move(onEnd);
     playingAudio = true;
     // An instruction that is cut short must not end this one.
@@ -121,7 +116,7 @@ void LevelTips::Speak(Handle<AudioSource> source, Action onEnd) {
 }
 
 void LevelTips::Play() {
-    const auto clip = audioPath.empty() ? audioClip : loading::ResourcesUtil::Load<AudioClip>(audioPath);
+    const auto clip = speech.Load();
     if (!clip || !audioSource) return armatureZuv->Play(kEndSpeaking);
     armatureZuv->Play(kTalk, Armature::kLoop);
     audioSource->PlayClip(clip);
@@ -130,7 +125,7 @@ void LevelTips::Play() {
 
 void LevelTips::Rest() {
     armatureZuv->Play(kRest, Armature::kLoop);
-    waitTime = 0;
+    idle.Restart();
 }
 
 RoutineHandle LevelTips::PlayAfter(float seconds, const char* animation) {
@@ -140,11 +135,9 @@ RoutineHandle LevelTips::PlayAfter(float seconds, const char* animation) {
 Routine LevelTips::CountIdleSeconds() {
     while (true) {
         co_await Seconds(1);
-        if (waitTime > kPatientTicks) {
-            waitTime = kParked;
+        idle.Tick([this] {
             if (!playingAudio) armatureZuv->Play(kPrompt);
-        }
-        ++waitTime;
+        });
     }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_script.h"
 #include "engine/skeleton/armature.h"
+#include "lessons/panels/idle_count.h"
+#include "lessons/panels/spoken_clip.h"
 
 namespace pomari::lessons {
 
@@ -32,14 +34,14 @@ public:
     static Vec2 GetDesignSize();
 
 private:
-    static constexpr int kParked = -10000;
+    static constexpr int kPatientSeconds = 5;
 
     void OnCreate() override;
     void OnStart() override { StartRoutine(CountIdleSeconds()); }
 
     void OnClick();
     void HandleZuv(const std::string& type, const ArmatureEvent& event);
-    void Speak(Handle<AudioSource> source, Action onEnd);
+    void Speak(Handle<AudioSource> source, SpokenClip instruction, Action onEnd);
     void Play();
     void Rest();
     RoutineHandle PlayAfter(float seconds, const char* animation);
@@ -48,13 +50,12 @@ private:
     Handle<Armature> armatureZuv;
     PositionType positionType = PositionType::Left;
     Handle<AudioSource> audioSource;
-    std::string audioPath;
     Action actionPlayEnd;
-    std::shared_ptr<AudioClip> audioClip;
+    SpokenClip speech;
     Handle<SceneObject> tipsZuv;
     /// Speaking or gone: taps and idle prompts are ignored.
     bool playingAudio = false;
-    int waitTime = kParked;
+    IdleCount idle{kPatientSeconds};
     RoutineHandle nextStepOfSpeech;
 };
 

@@ -10,6 +10,7 @@
 namespace pomari::minigames {
 namespace {
 
+using toolkit::TouchUtil;
 using toolkit::TweenUtil;
 
 const Registration<MoveTargetTouch, SceneScript> kRegistration("MoveTargetTouch");
@@ -17,8 +18,6 @@ const Registration<MoveTargetTouch, SceneScript> kRegistration("MoveTargetTouch"
 constexpr float kDefaultSeconds = 0.5f;
 constexpr const char* kMovedToTarget = "MoveTarget";
 constexpr const char* kMovedBack = "MoveOrigin";
-
-Vec3 PointerInWorld() { return toolkit::TouchUtil::GetCurrentPlatformClickPosition(); }
 
 }  // namespace
 
@@ -75,16 +74,16 @@ void MoveTargetTouch::OnFrame() {
         MouseUpCallback(touchObject);
     }
     if (!touchObject || isMoveing) return;
-    const Vec3 position(Vec2(PointerInWorld() + offset), MoveObjectZ);
+    const Vec3 position(Vec2(TouchUtil::GetCurrentPlatformClickPosition() + offset), MoveObjectZ);
     touchObject->SetPosition(position);
     MoveObjectInject(touchObject, position);
 }
 
 void MoveTargetTouch::PickUp() {
-    const Item pressed = physics::ObjectAt(PointerInWorld());
+    const Item pressed = physics::ObjectAt(TouchUtil::GetCurrentPlatformClickPosition());
     if (!pressed || !Condition(pressed)) return;
     originPosition = pressed->Position();
-    offset = originPosition - PointerInWorld();
+    offset = originPosition - TouchUtil::GetCurrentPlatformClickPosition();
     touchObject = IsCopy ? Clone(*pressed) : *pressed;
     if (IsCopy) touchObject->SetRotation(Vec3(0));
     MouseDownCallback(touchObject);
@@ -107,7 +106,7 @@ void MoveTargetTouch::CheckInTarget() {
 void MoveTargetTouch::MoveToTarget() {
     Vec3 destination = targetObject->Position();
     if (IsMoveToTouchPosition) {
-        destination = Vec3(Vec2(PointerInWorld()), touchObject->Position().z);
+        destination = Vec3(Vec2(TouchUtil::GetCurrentPlatformClickPosition()), touchObject->Position().z);
     } else if (MoveTargetPosition) {
         destination = MoveTargetPosition(touchObject, targetObject);
     }

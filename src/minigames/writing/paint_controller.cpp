@@ -9,6 +9,8 @@
 namespace pomari::minigames::CCWrite {
 namespace {
 
+using toolkit::TouchUtil;
+
 const Registration<PaintController, SceneScript> kRegistration("PaintController");
 
 constexpr float kEnoughCoverage = 0.4f;
@@ -17,8 +19,6 @@ constexpr float kNarrowedBrush = 0.6f;
 constexpr Vec2 kStartMarkerSize{0.8f};
 constexpr float kStartMarkerDelay = 0.02f;
 constexpr Color kInk{1, 0, 0, 1};
-
-Vec3 PointerInWorld() { return toolkit::TouchUtil::GetCurrentPlatformClickPosition(); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void PaintController::OnFrame() {
 void PaintController::Press() {
     _isMouseDown = true;
     gesture->Drawing();
-    const auto hit = physics::ObjectAt(PointerInWorld());
+    const auto hit = physics::ObjectAt(TouchUtil::GetCurrentPlatformClickPosition());
     if (!hit || !hit->name.ends_with("start")) return;
     isHit = inside = true;
     StartMarker().SetEnabled(false);
@@ -73,7 +73,7 @@ void PaintController::Hold() {
     painter->Drawing(pointer::Position(), Camera::Main(), nullptr, true);
     proChecker->Drawing(pointer::Position(), Camera::Main());
     if (proChecker->Progress() >= kEnoughCoverage && !std::exchange(trunNext, true)) log::Info("next");
-    if (inside && !physics::ColliderAt(PointerInWorld())) {
+    if (inside && !physics::ColliderAt(TouchUtil::GetCurrentPlatformClickPosition())) {
         inside = false;
         log::Info("out");
     }
@@ -111,7 +111,7 @@ void PaintController::UpdateStatus(int id) {
     dBAccess->UpdateDB(*proChecker, isOver);
     if (!isOver) return;
     SetEnabled(false);
-    gesture->PlayStarEffect(PointerInWorld());
+    gesture->PlayStarEffect(TouchUtil::GetCurrentPlatformClickPosition());
 }
 
 void PaintController::Wipe() {

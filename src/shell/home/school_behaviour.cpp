@@ -63,13 +63,12 @@ constexpr Vec3 kGuidePosition{0, 1.58f, 0};
 constexpr int kGuideOrder = 10;
 constexpr int kUnanswered = -1;
 
-Vec3 PointerInWorld() { return toolkit::TouchUtil::GetCurrentPlatformClickPosition(Camera::Main()); }
-
 }  // namespace
 
 using promotion::AppRecommendHelper;
 using server::Membership;
 using server::ProgressService;
+using toolkit::TouchUtil;
 
 void SchoolBehaviour::Describe(Type<SchoolBehaviour>& type) {
     type.Field("earth", &SchoolBehaviour::earth)
@@ -214,7 +213,7 @@ void SchoolBehaviour::OnFrame() {
     } else if (pointer::WasReleased()) {
         Release();
     }
-    if (isTouched) MoveLevel(PointerInWorld());
+    if (isTouched) MoveLevel(TouchUtil::GetCurrentPlatformClickPosition());
 }
 
 void SchoolBehaviour::Press() {
@@ -226,14 +225,14 @@ void SchoolBehaviour::Press() {
     if (!hit || hit->name != "touchArea") return;
 
     isTouched = true;
-    beginMoveX = PointerInWorld().x;
-    degPrePosition = GetDeg(PointerInWorld());
+    beginMoveX = TouchUtil::GetCurrentPlatformClickPosition().x;
+    degPrePosition = GetDeg(TouchUtil::GetCurrentPlatformClickPosition());
     StopAllRoutines();
 }
 
 void SchoolBehaviour::Release() {
     if (!std::exchange(isTouched, false) || isMoveLevel) return;
-    if (const float x = PointerInWorld().x; x == beginMoveX) {
+    if (const float x = TouchUtil::GetCurrentPlatformClickPosition().x; x == beginMoveX) {
         ClickCategory(kSlots[levelIndex].categoryId);
     } else {
         RotateEarth(x > beginMoveX);

@@ -62,8 +62,6 @@ private:
     bool isAutoDestroy = true;
 };
 
-using ScribbleCheckData = PainterCheckData;
-
 /// The checker's name beside this painter.
 class PaintCompleteChecker : public PainterProgressChecker {};
 
