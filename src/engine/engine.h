@@ -19,6 +19,10 @@ public:
     /// Runs one frame, without drawing it.
     void Step();
 
+    /// Moves the sound from the silent output that the engine starts with to the sound device. Call it once the first
+    /// picture is shown, because finding the device can take a tenth of a second.
+    void OpenSoundDevice() { mixer.OpenDevice(); }
+
 private:
     Mixer mixer;
     PointerRouter pointerRouter;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/asset_source.h"
 #include "engine/core/error.h"
@@ -69,6 +70,7 @@ void DesktopApp::Run(Window& window) {
     constexpr auto kFrame = Clock::duration(std::chrono::seconds(1)) / game_time::kFramesPerSecond;
 
     // Paced by the clock, since not every display waits for its refresh.
+    bool isFirstPicture = true;
     for (auto due = Clock::now(); !application::IsQuitting(); std::this_thread::sleep_until(due)) {
         window.PollEvents();
         const auto now = Clock::now();
@@ -77,6 +79,11 @@ void DesktopApp::Run(Window& window) {
             Step();
         }
         window.Present();
+        if (std::exchange(isFirstPicture, false)) {
+            engine.OpenSoundDevice();
+            // The time that it took is not to be caught up.
+            due = Clock::now();
+        }
     }
 }
 

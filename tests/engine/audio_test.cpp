@@ -1,4 +1,13 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/game_time.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
@@ -41,6 +50,29 @@ TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesIt) {
         EXPECT_FALSE(resources::Load<AudioClip>("broken"));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.ogg")));
     }
+}
+
+TEST(MixerTest, WhatPlaysBeforeTheDeviceOpensIsHeardOnIt) {
+    const test::TempFolder folder;
+    const std::string tone = folder / "tone.ogg";
+    ASSERT_EQ(test::ChildProcess({"sox", "-n", "-r", "22050", tone, "synth", "1", "sine", "440"}).Wait(), 0);
+    // This driver writes what the device would play into a file.
+    const std::string heard = folder / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+
+    Mixer mixer(false);
+    std::ifstream file(tone, std::ios::binary);
+    const auto clip = std::make_shared<AudioClip>(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_NE(Mixer::Play(clip, 1, true), 0);
+    EXPECT_FALSE(std::filesystem::exists(heard));
+
+    mixer.OpenDevice();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::ifstream output(heard, std::ios::binary);
+    const std::string samples(std::istreambuf_iterator<char>(output), {});
+    EXPECT_GT(samples.size(), Mixer::kBytesPerSecond / 10);
+    EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos) << "only silence was played";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ bool LooksLikeOggOrMp3(std::string_view bytes) {
 AudioClip::AudioClip(std::string_view bytes) : samples(nullptr, &Mix_FreeChunk) {
     if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
     PrepareThreadForSdl();
+    const auto outputIsOpen = Mixer::KeepOpen();
     // Closed here, because the library forgets to when the bytes are very few.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     samples.reset(Mix_LoadWAV_RW(stream, 0));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -20,10 +22,13 @@ constexpr int kBufferFrames = 1024;
 struct Track {
     Mixer::Voice voice = 0;
     std::shared_ptr<AudioClip> clip;  ///< Kept while the output reads it.
+    bool loop = false;
 };
 
 std::array<Track, 32> tracks;
 Mixer::Voice lastVoice = 0;
+
+std::shared_mutex outputMutex;
 
 std::mutex streamsMutex;
 std::vector<SoundStream*> streams;
@@ -33,12 +38,27 @@ void MixStreams(void* /*unused*/, Uint8* output, int bytes) {
     for (SoundStream* stream : streams) stream->MixInto({reinterpret_cast<int16_t*>(output), bytes / sizeof(int16_t)});
 }
 
-bool OpenDevice() {
+/// No changes are allowed, so that the output has the same format on every device, and clips decoded for one play
+/// on another.
+bool OpenOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, Mixer::kChannels, kBufferFrames, nullptr, 0) == 0)
+    if (Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, Mixer::kChannels, kBufferFrames, nullptr, 0) == 0) {
+        Mix_AllocateChannels(tracks.size());
+        Mix_SetPostMix(MixStreams, nullptr);
         return true;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+void OpenSilentOutput() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!OpenOutput()) throw Error("Cannot start the sound mixer: {}", Mix_GetError());
+}
+
+void CloseOutput() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 /// The track that plays a voice, or -1.
@@ -49,25 +69,49 @@ int TrackOf(Mixer::Voice voice) {
 
 }  // namespace
 
-Mixer::Mixer(bool silent) {
+Mixer::Mixer(bool silent) : isSilent(silent) {
     // SDL starts here, and would turn signals into window events, which nobody reads in an unattended run.
     if (silent) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (silent || !OpenDevice()) {
-        if (!silent) log::Warning("There is no sound device; going on without sound");
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!OpenDevice()) throw Error("Cannot start the sound mixer: {}", Mix_GetError());
-    }
+    OpenSilentOutput();
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    Mix_AllocateChannels(tracks.size());
-    Mix_SetPostMix(MixStreams, nullptr);
 }
 
 Mixer::~Mixer() {
     tracks = {};
-    Mix_CloseAudio();
+    CloseOutput();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+void Mixer::OpenDevice() {
+    if (std::exchange(isSilent, true)) return;
+    const std::unique_lock lock(outputMutex);
+    struct Playing {
+        int track;
+        int volume;
+    };
+    std::vector<Playing> playing;
+    for (int track = 0; track < std::ssize(tracks); ++track) {
+        if (tracks[track].clip && Mix_Playing(track)) playing.push_back({track, Mix_Volume(track, -1)});
+    }
+
+    CloseOutput();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!OpenOutput()) {
+        log::Warning("There is no sound device; going on without sound");
+        OpenSilentOutput();
+    }
+    for (int track = 0; track < std::ssize(tracks); ++track) {
+        const auto again = std::ranges::find(playing, track, &Playing::track);
+        if (again == playing.end()) {
+            tracks[track] = {};
+            continue;
+        }
+        Mix_Volume(track, again->volume);
+        Mix_PlayChannel(track, tracks[track].clip->Samples(), tracks[track].loop ? -1 : 0);
+    }
+}
+
+std::shared_lock<std::shared_mutex> Mixer::KeepOpen() { return std::shared_lock(outputMutex); }
 
 Mixer::Voice Mixer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
     for (int track = 0; track < std::ssize(tracks); ++track) {
@@ -75,7 +119,7 @@ Mixer::Voice Mixer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loo
     }
     const int track = Mix_GroupAvailable(-1);
     if (track < 0) return 0;
-    tracks[track] = {++lastVoice, std::move(clip)};
+    tracks[track] = {++lastVoice, std::move(clip), loop};
     SetVolume(lastVoice, volume);
     Mix_PlayChannel(track, tracks[track].clip->Samples(), loop ? -1 : 0);
     return lastVoice;

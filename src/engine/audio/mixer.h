@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 
 namespace pomari {
 
 class AudioClip;
 class SoundStream;
 
-/// The sound output, open for as long as the engine runs. Where there is no device it goes on silently.
+/// The sound output, open for as long as the engine runs. It starts silent, because finding and opening the sound
+/// device takes long enough to hold up the first picture; `OpenDevice` then moves it to the device. Where there is no
+/// device it goes on silently.
 class Mixer {
 public:
     static constexpr int kSampleRate = 44100;
@@ -23,6 +26,13 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    /// Moves the output to the sound device. What plays starts again there, and clips stay valid, because the output
+    /// keeps its format. A silent mixer stays silent.
+    void OpenDevice();
+
+    /// Held while a clip decodes, which needs the output open.
+    static std::shared_lock<std::shared_mutex> KeepOpen();
+
     static Voice Play(std::shared_ptr<AudioClip> clip, float volume, bool loop);
     static void SetVolume(Voice voice, float volume);
     static void Stop(Voice voice);
@@ -30,6 +40,9 @@ public:
     /// A stream is heard until it is removed, which must happen before it is destroyed.
     static void AddStream(SoundStream& stream);
     static void RemoveStream(SoundStream& stream);
+
+private:
+    bool isSilent;
 };
 
 }  // namespace pomari

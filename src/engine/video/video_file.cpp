@@ -1,18 +1,12 @@
 #include "engine/video/video_file.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <deque>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_stream.h"
 #include "engine/core/error.h"
+#include "engine/video/video_libraries.h"
 
 namespace pomari {
 namespace {
@@ -21,37 +15,38 @@ namespace {
 constexpr size_t kPacketsAhead = 48;
 constexpr const char* kNetworkTimeoutMicroseconds = "15000000";
 
-template <auto kFree>
+template <auto& kFree>
 struct Free {
     void operator()(auto* object) const { kFree(&object); }
 };
 
-using Input = std::unique_ptr<AVFormatContext, Free<avformat_close_input>>;
-using Codec = std::unique_ptr<AVCodecContext, Free<avcodec_free_context>>;
-using Packet = std::unique_ptr<AVPacket, Free<av_packet_free>>;
-using Frame = std::unique_ptr<AVFrame, Free<av_frame_free>>;
+using Input = std::unique_ptr<AVFormatContext, Free<av::avformat_close_input>>;
+using Codec = std::unique_ptr<AVCodecContext, Free<av::avcodec_free_context>>;
+using Packet = std::unique_ptr<AVPacket, Free<av::av_packet_free>>;
+using Frame = std::unique_ptr<AVFrame, Free<av::av_frame_free>>;
 
 void Check(int result) {
     if (result >= 0) return;
     char reason[AV_ERROR_MAX_STRING_SIZE];
-    throw Error(av_make_error_string(reason, sizeof reason, result));
+    av::av_strerror(result, reason, sizeof reason);
+    throw Error(reason);
 }
 
 Input OpenInput(const std::string& address, const std::atomic<bool>& cancelled) {
-    av_log_set_level(AV_LOG_QUIET);
+    av::Open();
     const bool isRemote = address.starts_with("http://") || address.starts_with("https://");
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", isRemote ? "http,https,tcp,tls" : "file", 0);
-    av_dict_set(&options, "tls_verify", "1", 0);
-    av_dict_set(&options, "rw_timeout", kNetworkTimeoutMicroseconds, 0);
+    av::av_dict_set(&options, "protocol_whitelist", isRemote ? "http,https,tcp,tls" : "file", 0);
+    av::av_dict_set(&options, "tls_verify", "1", 0);
+    av::av_dict_set(&options, "rw_timeout", kNetworkTimeoutMicroseconds, 0);
 
-    AVFormatContext* context = avformat_alloc_context();
+    AVFormatContext* context = av::avformat_alloc_context();
     context->interrupt_callback = {[](void* flag) -> int { return *static_cast<const std::atomic<bool>*>(flag); },
                                    const_cast<std::atomic<bool>*>(&cancelled)};
     // The format is fixed, because some others are lists of further files and addresses to open.
-    const int result = avformat_open_input(&context, (isRemote ? address : "file:" + address).c_str(),
-                                           av_find_input_format("mp4"), &options);
-    av_dict_free(&options);
+    const int result = av::avformat_open_input(&context, (isRemote ? address : "file:" + address).c_str(),
+                                               av::av_find_input_format("mp4"), &options);
+    av::av_dict_free(&options);
     Check(result);
     return Input(context);
 }
@@ -60,13 +55,13 @@ Input OpenInput(const std::string& address, const std::atomic<bool>& cancelled) 
 struct Track {
     Track(AVFormatContext& input, AVMediaType type) {
         const AVCodec* kind = nullptr;
-        const int index = av_find_best_stream(&input, type, -1, -1, &kind, 0);
+        const int index = av::av_find_best_stream(&input, type, -1, -1, &kind, 0);
         if (index < 0) return;
         stream = input.streams[index];
-        codec.reset(avcodec_alloc_context3(kind));
-        Check(avcodec_parameters_to_context(codec.get(), stream->codecpar));
+        codec.reset(av::avcodec_alloc_context3(kind));
+        Check(av::avcodec_parameters_to_context(codec.get(), stream->codecpar));
         codec->pkt_timebase = stream->time_base;
-        Check(avcodec_open2(codec.get(), kind, nullptr));
+        Check(av::avcodec_open2(codec.get(), kind, nullptr));
     }
 
     bool Owns(const AVPacket& packet) const { return stream && packet.stream_index == stream->index; }
@@ -87,15 +82,15 @@ public:
         if (!video.codec) throw Error("there is no picture in it");
     }
 
-    ~Decoder() { sws_freeContext(scaler); }
+    ~Decoder() { av::sws_freeContext(scaler); }
 
     std::optional<VideoFrame> NextFrame() {
-        while (avcodec_receive_frame(video.codec.get(), frame.get()) < 0) {
+        while (av::avcodec_receive_frame(video.codec.get(), frame.get()) < 0) {
             if (isDrained) return std::nullopt;
             ReadAhead();
             // An empty packet brings out the pictures that the decoder still holds. A damaged one is passed over.
             isDrained = packets.empty();
-            avcodec_send_packet(video.codec.get(), isDrained ? nullptr : packets.front().get());
+            av::avcodec_send_packet(video.codec.get(), isDrained ? nullptr : packets.front().get());
             if (!isDrained) packets.pop_front();
         }
         const double unit = av_q2d(video.stream->time_base);
@@ -107,8 +102,8 @@ public:
 private:
     void ReadAhead() {
         while (!isAllRead && packets.size() < kPacketsAhead) {
-            Packet packet(av_packet_alloc());
-            isAllRead = av_read_frame(input.get(), packet.get()) < 0;
+            Packet packet(av::av_packet_alloc());
+            isAllRead = av::av_read_frame(input.get(), packet.get()) < 0;
             if (isAllRead) {
                 if (audio.codec) DecodeSound(nullptr);
             } else if (audio.Owns(*packet)) {
@@ -120,13 +115,13 @@ private:
     }
 
     void DecodeSound(const AVPacket* packet) {
-        avcodec_send_packet(audio.codec.get(), packet);
-        while (avcodec_receive_frame(audio.codec.get(), frame.get()) >= 0) {
-            const Frame converted(av_frame_alloc());
-            av_channel_layout_default(&converted->ch_layout, Mixer::kChannels);
+        av::avcodec_send_packet(audio.codec.get(), packet);
+        while (av::avcodec_receive_frame(audio.codec.get(), frame.get()) >= 0) {
+            const Frame converted(av::av_frame_alloc());
+            av::av_channel_layout_default(&converted->ch_layout, Mixer::kChannels);
             converted->sample_rate = Mixer::kSampleRate;
             converted->format = AV_SAMPLE_FMT_S16;
-            if (swr_convert_frame(resampler.get(), converted.get(), frame.get()) < 0) continue;
+            if (av::swr_convert_frame(resampler.get(), converted.get(), frame.get()) < 0) continue;
             sound.Append({reinterpret_cast<const int16_t*>(converted->data[0]),
                           static_cast<size_t>(converted->nb_samples) * Mixer::kChannels});
         }
@@ -134,16 +129,16 @@ private:
 
     Bitmap ToBitmap() {
         Bitmap bitmap(frame->width, frame->height);
-        scaler =
-            sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = av::sws_getCachedContext(scaler, frame->width, frame->height,
+                                          static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
+                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) throw Error("its pictures are of an unknown kind");
         // The converter writes past the ends of rows, so it gets a padded picture of its own.
-        if (rgba->width != frame->width || rgba->height != frame->height) av_frame_unref(rgba.get());
+        if (rgba->width != frame->width || rgba->height != frame->height) av::av_frame_unref(rgba.get());
         rgba->width = frame->width;
         rgba->height = frame->height;
         rgba->format = AV_PIX_FMT_RGBA;
-        Check(sws_scale_frame(scaler, rgba.get(), frame.get()));
+        Check(av::sws_scale_frame(scaler, rgba.get(), frame.get()));
 
         const size_t rowSize = bitmap.width * 4;
         for (int y = 0; y < bitmap.height; ++y) {
@@ -157,10 +152,10 @@ private:
     Input input;
     Track video;
     Track audio;
-    Frame frame{av_frame_alloc()};
-    Frame rgba{av_frame_alloc()};
+    Frame frame{av::av_frame_alloc()};
+    Frame rgba{av::av_frame_alloc()};
     SwsContext* scaler = nullptr;
-    std::unique_ptr<SwrContext, Free<swr_free>> resampler{swr_alloc()};
+    std::unique_ptr<SwrContext, Free<av::swr_free>> resampler{av::swr_alloc()};
     std::deque<Packet> packets;
     double lastEnd = 0;
     bool isAllRead = false;

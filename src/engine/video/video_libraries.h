@@ -1,0 +1,48 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+/// The decoding libraries' functions that the video uses, found when the first video opens. Linked to the program,
+/// those libraries would bring a hundred more with them and slow every start, whether a video is shown or not.
+namespace pomari::av {
+
+/// Loads the libraries once; throws when they are missing. Safe to call from any thread.
+void Open();
+
+#define POMARI_AV_FUNCTION(name) inline decltype(&::name) name = nullptr;
+POMARI_AV_FUNCTION(av_channel_layout_default)
+POMARI_AV_FUNCTION(av_dict_free)
+POMARI_AV_FUNCTION(av_dict_set)
+POMARI_AV_FUNCTION(av_find_best_stream)
+POMARI_AV_FUNCTION(av_find_input_format)
+POMARI_AV_FUNCTION(av_frame_alloc)
+POMARI_AV_FUNCTION(av_frame_free)
+POMARI_AV_FUNCTION(av_frame_unref)
+POMARI_AV_FUNCTION(av_log_set_level)
+POMARI_AV_FUNCTION(av_packet_alloc)
+POMARI_AV_FUNCTION(av_packet_free)
+POMARI_AV_FUNCTION(av_read_frame)
+POMARI_AV_FUNCTION(av_strerror)
+POMARI_AV_FUNCTION(avcodec_alloc_context3)
+POMARI_AV_FUNCTION(avcodec_free_context)
+POMARI_AV_FUNCTION(avcodec_open2)
+POMARI_AV_FUNCTION(avcodec_parameters_to_context)
+POMARI_AV_FUNCTION(avcodec_receive_frame)
+POMARI_AV_FUNCTION(avcodec_send_packet)
+POMARI_AV_FUNCTION(avformat_alloc_context)
+POMARI_AV_FUNCTION(avformat_close_input)
+POMARI_AV_FUNCTION(avformat_open_input)
+POMARI_AV_FUNCTION(swr_alloc)
+POMARI_AV_FUNCTION(swr_convert_frame)
+POMARI_AV_FUNCTION(swr_free)
+POMARI_AV_FUNCTION(sws_freeContext)
+POMARI_AV_FUNCTION(sws_getCachedContext)
+POMARI_AV_FUNCTION(sws_scale_frame)
+#undef POMARI_AV_FUNCTION
+
+}  // namespace pomari::av
