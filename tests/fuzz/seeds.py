@@ -1,8 +1,9 @@
-"""usage: python3 seeds.py ASSETS CATALOGUE CONFIG OUTPUT
+"""usage: python3 seeds.py ASSETS CATALOGUE CONFIG FOUND OUTPUT
 
 Writes a small seed corpus for each fuzz target, and a dictionary for each, into OUTPUT/TARGET/ and OUTPUT/TARGET.dict:
 scenes, templates and skeletons from the built assets, replies made from the sample catalogue, the start-up data of
-the sample configuration, and small packages made from built assets.
+the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/, which once found a
+fault, join them.
 """
 
 import io
@@ -149,9 +150,9 @@ def package_seeds(assets):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    assets, catalogue, config, output = (Path(argument) for argument in sys.argv[1:])
+    assets, catalogue, config, found, output = (Path(argument) for argument in sys.argv[1:])
     corpora = {
         "scenes": scene_seeds(assets),
         "skeletons": skeleton_seeds(assets),
@@ -160,6 +161,8 @@ def main():
         "packages": package_seeds(assets),
     }
     for target, seeds in corpora.items():
+        if (found / target).is_dir():
+            seeds.update({"found-" + path.name: path.read_bytes() for path in (found / target).iterdir()})
         write_seeds(output / target, seeds)
         if target == "packages":
             write_words(output / "packages.dict", ZIP_WORDS)
