@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/storage/files.h"
 #include "engine/storage/zip_reader.h"
+#include "fuzz/accepts.h"
 #include "packages/file_util.h"
 #include "packages/q_etag.h"
 
@@ -47,17 +48,13 @@ void CheckNothingEscaped(const fs::path& zip, const fs::path& level) {
 }
 
 void ReadAsBundle(const std::string& zip) {
-    try {
+    fuzz::Accepts<Error>([&] {
         const Bundle bundle(zip, {});
-        ZipReader archive(zip);
+        const ZipReader archive(zip);
         for (const ZipReader::Entry& entry : archive.Entries()) {
-            try {
-                if (entry.kind == ZipReader::Entry::Kind::File) bundle.Read(entry.name);
-            } catch (const Error&) {
-            }
+            if (entry.kind == ZipReader::Entry::Kind::File) fuzz::Accepts<Error>([&] { bundle.Read(entry.name); });
         }
-    } catch (const Error&) {
-    }
+    });
 }
 
 }  // namespace
@@ -73,10 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(FileUtil::CheckZipMd5(zip));
 
     const fs::path level = Folder() / "level";
-    try {
-        FileUtil::Upzip(zip, level);
-    } catch (const std::exception&) {
-    }
+    // Besides damaged archives, the files of a hostile one may be refused.
+    fuzz::Accepts<std::exception>([&] { FileUtil::Upzip(zip, level); });
     CheckNothingEscaped(zip, level);
     ReadAsBundle(zip);
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "fuzz/accepts.h"
 #include "fuzz/fuzz_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,13 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return holder;
     }();
 
+    const std::string text(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<Template> objects;
-    try {
-        objects =
-            Template::Decode({*resources::Source(), "fuzz", std::string(reinterpret_cast<const char*>(data), size)});
-    } catch (const Error&) {
-        return 0;
-    }
+    if (!fuzz::Accepts<Error>([&] { objects = Template::Decode({*resources::Source(), "fuzz", text}); })) return 0;
     objects->Instantiate(&asleep);
     // The assets that a template refers to stay loaded while it lives, and loading them is most of the work.
     static std::array<std::shared_ptr<Template>, 256> recent;

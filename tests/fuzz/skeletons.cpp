@@ -11,6 +11,7 @@
 #include "engine/skeleton/pose.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/texture_atlas.h"
+#include "fuzz/accepts.h"
 
 namespace {
 
@@ -49,14 +50,10 @@ void PoseThroughAnimations(const ArmatureData& armature) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    try {
+    fuzz::Accepts<Error>([&] {
         for (const ArmatureData& armature : SkeletonData::Parse(text).armatures) PoseThroughAnimations(armature);
-    } catch (const Error&) {
-    }
+    });
     static const auto picture = std::make_shared<Texture>(Bitmap(256, 128));
-    try {
-        TextureAtlas::Parse(text, picture);
-    } catch (const Error&) {
-    }
+    fuzz::Accepts<Error>([&] { TextureAtlas::Parse(text, picture); });
     return 0;
 }
