@@ -16,21 +16,32 @@ PackageTest::PackageTest() {
     Settle();
 }
 
+// The server's threads read what is on offer, and the socket alone orders that before the end of the test.
+PackageTest::~PackageTest() { scripted.Stop(); }
+
 void PackageTest::Offer(std::string bytes) {
-    package = std::move(bytes);
+    // A test's own script may still be reading the package, if it is offered again unchanged.
+    if (bytes != package) package = std::move(bytes);
     url = scripted.Url("packages/" + QETag::CalcHash(content.Write("package", package)) + ".zip");
-    scripted.Answer([this](const auto& request, const auto& connection) { ServeRange(request, connection); });
+    // A connection that is still under way keeps serving the package that it began with.
+    scripted.Answer([offered = std::make_shared<const std::string>(package)](
+                        const auto& request, const auto& connection) { ServeRange(*offered, request, connection); });
 }
 
 void PackageTest::ServeRange(const ScriptedServer::Request& request, const ScriptedServer::Connection& connection,
                              size_t limit) const {
+    ServeRange(package, request, connection, limit);
+}
+
+void PackageTest::ServeRange(std::string_view bytes, const ScriptedServer::Request& request,
+                             const ScriptedServer::Connection& connection, size_t limit) {
     const std::string range = request.Header("Range");
     if (range.empty()) return connection.Reply(404, "");
     const size_t from = std::stoul(range.substr(range.find('=') + 1));
-    if (from >= package.size()) return connection.Reply(416, "<html>out of range</html>");
-    connection.SendHead(206, {{"Content-Range", Format("bytes {}-{}/{}", from, package.size() - 1, package.size())},
-                              {"Content-Length", std::to_string(package.size() - from)}});
-    connection.Send(std::string_view(package).substr(from, limit));
+    if (from >= bytes.size()) return connection.Reply(416, "<html>out of range</html>");
+    connection.SendHead(206, {{"Content-Range", Format("bytes {}-{}/{}", from, bytes.size() - 1, bytes.size())},
+                              {"Content-Length", std::to_string(bytes.size() - from)}});
+    connection.Send(bytes.substr(from, limit));
 }
 
 std::string PackageTest::LevelZip(const std::string& text) {

@@ -11,12 +11,15 @@ protected:
     static constexpr int kGameId = 7;
 
     PackageTest();
+    ~PackageTest() override;
 
     /// Makes `bytes` the package on offer: `url` names it by its ETag, and the server honours ranges.
     void Offer(std::string bytes);
     /// The reply of a server that honours ranges, cut off after `limit` bytes of the body.
     void ServeRange(const ScriptedServer::Request& request, const ScriptedServer::Connection& connection,
                     size_t limit = std::string::npos) const;
+    static void ServeRange(std::string_view bytes, const ScriptedServer::Request& request,
+                           const ScriptedServer::Connection& connection, size_t limit = std::string::npos);
     /// A level whose three files all hold `text`.
     static std::string LevelZip(const std::string& text);
 

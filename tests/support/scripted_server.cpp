@@ -110,10 +110,14 @@ ScriptedServer::ScriptedServer() : listener(BindFreePort(port)) {
 }
 
 ScriptedServer::~ScriptedServer() {
-    stopping = true;
-    acceptor.join();
-    connections.clear();
+    Stop();
     close(listener);
+}
+
+void ScriptedServer::Stop() {
+    stopping = true;
+    if (acceptor.joinable()) acceptor.join();
+    connections.clear();
 }
 
 std::string ScriptedServer::Url(std::string_view path) const { return Format("http://127.0.0.1:{}/{}", port, path); }

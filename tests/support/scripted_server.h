@@ -63,6 +63,9 @@ public:
     ScriptedServer();
     ~ScriptedServer();
 
+    /// Refuses further requests and waits for those under way, so that what their scripts read may go.
+    void Stop();
+
     std::string Url(std::string_view path = {}) const;
     void Answer(Script next);
     void Answer(int status, std::string body) { Answer(Replying(status, std::move(body))); }

@@ -1,0 +1,174 @@
+"""usage: python3 seeds.py ASSETS CATALOGUE CONFIG FOUND OUTPUT
+
+Writes a small seed corpus for each fuzz target, and a dictionary for each, into OUTPUT/TARGET/ and OUTPUT/TARGET.dict:
+scenes, templates and skeletons from the built assets, replies made from the sample catalogue, the start-up data of
+the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/, which once found a
+fault, join them.
+"""
+
+import io
+import json
+import shutil
+import stat
+import sys
+import zipfile
+from pathlib import Path
+
+MAX_SEED_BYTES = 16 * 1024
+MAX_SKELETONS = 40
+DICTIONARY_WORDS = 400
+ZIP_WORDS = [b"PK\x03\x04", b"PK\x01\x02", b"PK\x05\x06", b"PK\x07\x08", b"../", b"/", b"./", b"\x00"]
+
+
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+def envelope(data, code=0, message=""):
+    return compact({"err_code": code, "err_msg": message, "data": data})
+
+
+def dictionary_entry(word):
+    """A word as libFuzzer's dictionaries write it: printable ASCII as it is, every other byte as \\xHH."""
+    text = "".join(chr(b) if 32 <= b < 127 and b not in b'\\"' else "\\x%02x" % b for b in word)
+    return '"' + text + '"'
+
+
+def collect_words(value, words):
+    if isinstance(value, dict):
+        for key, item in value.items():
+            words.add(key)
+            collect_words(item, words)
+    elif isinstance(value, list):
+        for item in value:
+            collect_words(item, words)
+    elif isinstance(value, str) and len(value) <= 24:
+        words.add(value)
+
+
+def write_dictionary(path, texts):
+    words = set()
+    for text in texts:
+        try:
+            collect_words(json.loads(text), words)
+        except ValueError:
+            pass
+    # Short words first: they are the names that the readers look for.
+    chosen = sorted(words, key=lambda word: (len(word), word))[:DICTIONARY_WORDS]
+    tokens = ["{", "}", "[", "]", ":", ",", "null", "true", "false", "-1", "0", "1e39", "\\u0000", "\\ud800"]
+    tokens += [json.dumps(word, ensure_ascii=False) for word in chosen]
+    write_words(path, [token.encode() for token in tokens])
+
+
+def write_words(path, words):
+    path.write_text("".join("kw%d=%s\n" % (i, dictionary_entry(word)) for i, word in enumerate(words)))
+
+
+def write_seeds(folder, seeds):
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    for name, data in seeds.items():
+        (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
+
+
+def small_files(root, pattern):
+    return sorted(path for path in root.glob(pattern) if path.stat().st_size <= MAX_SEED_BYTES)
+
+
+def scene_seeds(assets):
+    files = []
+    for folder in ("Scenes", "Prefabs", "LeadCommon"):
+        files += small_files(assets, folder + "/**/*.json")
+    return {"%03d-%s" % (i, path.name): path.read_text() for i, path in enumerate(files)}
+
+
+def skeleton_seeds(assets):
+    skeletons = small_files(assets, "Animations/**/skeleton.json")[:MAX_SKELETONS]
+    seeds = {}
+    for i, path in enumerate(skeletons):
+        seeds["%03d-skeleton.json" % i] = path.read_text()
+        atlas = path.with_name("texture.json")
+        if atlas.exists():
+            seeds["%03d-texture.json" % i] = atlas.read_text()
+    return seeds
+
+
+def reply_seeds(catalogue):
+    seeds = {}
+    for key, records in catalogue.items():
+        if not isinstance(records, list) or not records:
+            continue
+        seeds[key + "-list"] = envelope(records[:3])
+        seeds[key + "-record"] = envelope(records[0])
+    seeds["value-int"] = envelope(7)
+    seeds["value-text"] = envelope("12.5")
+    seeds["value-bool"] = envelope(True)
+    seeds["action"] = envelope("success")
+    seeds["refused"] = envelope(None, 401, "签名错误")
+    seeds["home-page"] = envelope({"data": [], "recommend": [], "position": []})
+    seeds["progress"] = envelope({"data": [{"game_id": 201, "star": 3}], "user_id": 1})
+    return seeds
+
+
+def startup_seeds(config):
+    startup = config["startup"]
+    user_only = startup["userBean"]
+    return {
+        "sample": compact(startup),
+        "family-list": compact(dict(startup, loadStyle=1)),
+        "no-user": compact(dict(startup, userBean=None)),
+        "user-only": compact(user_only),
+    }
+
+
+def zipped(entries, method=zipfile.ZIP_DEFLATED):
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", method) as archive:
+        for name, data in entries:
+            if name.startswith("link:"):
+                info = zipfile.ZipInfo(name[len("link:"):])
+                info.create_system = 3
+                info.external_attr = (stat.S_IFLNK | 0o777) << 16
+                archive.writestr(info, data)
+            else:
+                archive.writestr(name, data)
+    return buffer.getvalue()
+
+
+def package_seeds(assets):
+    scene = (small_files(assets, "Scenes/*.json") or [None])[0]
+    text = scene.read_text() if scene else "{}"
+    level = [("dll/", ""), ("resource_android/", ""), ("resource_android/scene_1", text[:2048]),
+             ("resource_android/levelresources", "levelresources"), ("dll/ZuvProject.dll", "MZ")]
+    return {
+        "level.zip": zipped(level),
+        "stored.zip": zipped(level, zipfile.ZIP_STORED),
+        "empty.zip": zipped([]),
+        "leaves-folder.zip": zipped([("../outside", "x"), ("a/../../outside", "x")]),
+        "link.zip": zipped([("link:resource_android/link", "/etc/passwd")]),
+    }
+
+
+def main():
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    assets, catalogue, config, found, output = (Path(argument) for argument in sys.argv[1:])
+    corpora = {
+        "scenes": scene_seeds(assets),
+        "skeletons": skeleton_seeds(assets),
+        "replies": reply_seeds(json.loads(catalogue.read_text())),
+        "startup": startup_seeds(json.loads(config.read_text())),
+        "packages": package_seeds(assets),
+    }
+    for target, seeds in corpora.items():
+        if (found / target).is_dir():
+            seeds.update({"found-" + path.name: path.read_bytes() for path in (found / target).iterdir()})
+        write_seeds(output / target, seeds)
+        if target == "packages":
+            write_words(output / "packages.dict", ZIP_WORDS)
+        else:
+            write_dictionary(output / (target + ".dict"), seeds.values())
+
+
+if __name__ == "__main__":
+    main()
