@@ -6,17 +6,13 @@
 #include "server/network_service.h"
 
 namespace pomari::server {
-namespace {
 
-using Read = JsonDataConverter;
-
-void ReadHomePage(ApiValueInfo<MainInfo>& result, const Json& data) {
+void VideoDal::ReadHomePage(ApiValueInfo<MainInfo>& result, const Json& data) {
+    using Read = JsonDataConverter;
     result.Data.setDataInfo(Read::ToModelList<MainDataInfo>(Read::GetValue(data, "data")),
                             Read::ToModelList<MainRecommendInfo>(Read::GetValue(data, "recommend")),
                             Read::ToModelList<MainPositionInfo>(Read::GetValue(data, "position")));
 }
-
-}  // namespace
 
 Routine VideoDal::GetMainData(DataCallback<MainInfo> callback) {
     const auto onReply = [callback](bool ok, const std::string& text) {

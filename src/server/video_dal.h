@@ -11,6 +11,8 @@ class VideoDal {
 public:
     /// The record is empty after a failure.
     static Routine GetMainData(DataCallback<MainInfo> callback);
+    /// Reads the reply's "data", "recommend" and "position" lists into the record.
+    static void ReadHomePage(ApiValueInfo<MainInfo>& result, const Json& data);
 };
 
 }  // namespace pomari::server

@@ -19,6 +19,7 @@
 #include "server/records/user_detail_info.h"
 #include "server/records/user_info.h"
 #include "server/records/version_info.h"
+#include "server/video_dal.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ template <class... Records>
 void ReadReply(const std::string& text) {
     (JsonDataHelper::GetModel<Records>(true, text), ...);
     (JsonDataHelper::GetModelList<Records>(true, text), ...);
-}
-
-void ReadHomePage(const std::string& text) {
-    JsonDataHelper::GetSingleValue<ApiValueInfo<MainInfo>>(true, text, [](auto& result, const Json& data) {
-        using Read = JsonDataConverter;
-        result.Data.setDataInfo(Read::ToModelList<MainDataInfo>(Read::GetValue(data, "data")),
-                                Read::ToModelList<MainRecommendInfo>(Read::GetValue(data, "recommend")),
-                                Read::ToModelList<MainPositionInfo>(Read::GetValue(data, "position")));
-    });
 }
 
 /// A record from a file must survive being written back and read again.
@@ -64,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               SettingInfo, StudyProgressInfo, UserDetailInfo, UserInfo, VersionInfo, packages::LevelResInfo,
               packages::RecommendResInfo, packages::ModuleResInfo, promotion::AppInfo, promotion::MoreInfo,
               promotion::AppListInfo>(text);
-    ReadHomePage(text);
+    JsonDataHelper::GetSingleValue<ApiValueInfo<MainInfo>>(true, text, &VideoDal::ReadHomePage);
     JsonDataHelper::GetStringValue(true, text);
     JsonDataHelper::GetIntValue(true, text);
     JsonDataHelper::GetInt64Value(true, text);
