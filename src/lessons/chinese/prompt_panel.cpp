@@ -19,13 +19,13 @@ void PromptPanel::Describe(Type<PromptPanel>& type) { type.Method("ClickSpell", 
 void PromptPanel::OnEnable() {
     // Hiding the panel has ended the count, and the wait for the end of its last sound.
     playingAudio = false;
-    idle.Park();
+    waitTime.Park();
     ShowSpeaker(false);
     StartRoutine(CountIdleSeconds());
 }
 
 void PromptPanel::OnFrame() {
-    if (pointer::WasPressed()) idle.Restart();
+    if (pointer::WasPressed()) waitTime.Restart();
 }
 
 void PromptPanel::PlayAudioPath(Handle<AudioSource> source, std::string path, Action onEnd) {
@@ -84,7 +84,7 @@ void PromptPanel::PlaySoundAnim() {
 void PromptPanel::StopSoundAnim() {
     playingAudio = false;
     ShowSpeaker(false);
-    idle.Restart();
+    waitTime.Restart();
     // Taken out first, since the action may set the next one.
     std::exchange(actionPlayEnd, {})();
 }
@@ -93,7 +93,7 @@ Routine PromptPanel::CountIdleSeconds() {
     while (true) {
         co_await Seconds(1);
         if (isStop) continue;
-        idle.Tick([this] {
+        waitTime.Tick([this] {
             if (playingAudio || autoPlayTimes == kMostReplays) return;
             ++autoPlayTimes;
             PlaySoundAnim();

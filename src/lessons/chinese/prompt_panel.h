@@ -46,7 +46,7 @@ private:
     Action actionPlayEnd;
     SpokenClip asked;
     bool playingAudio = false;
-    IdleCount idle{kPatientSeconds};
+    IdleCount waitTime{kPatientSeconds};
     int autoPlayTimes = 0;
     RoutineHandle endOfSound;
 };

@@ -66,7 +66,7 @@ void LevelTips::PlayAudioClip(Handle<AudioSource> source, std::shared_ptr<AudioC
 }
 
 void LevelTips::HideZuv() {
-    idle.Park();
+    waitTime.Park();
     playingAudio = true;
     armatureZuv->Play(kLeave);
 }
@@ -87,7 +87,7 @@ void LevelTips::OnClick() {
     if (playingAudio) return;
     playingAudio = true;
     actionPlayEnd = nullptr;
-    idle.Park();
+    waitTime.Park();
     armatureZuv->Play(kStartSpeaking);
 }
 
@@ -125,7 +125,7 @@ void LevelTips::Play() {
 
 void LevelTips::Rest() {
     armatureZuv->Play(kRest, Armature::kLoop);
-    idle.Restart();
+    waitTime.Restart();
 }
 
 RoutineHandle LevelTips::PlayAfter(float seconds, const char* animation) {
@@ -135,7 +135,7 @@ RoutineHandle LevelTips::PlayAfter(float seconds, const char* animation) {
 Routine LevelTips::CountIdleSeconds() {
     while (true) {
         co_await Seconds(1);
-        idle.Tick([this] {
+        waitTime.Tick([this] {
             if (!playingAudio) armatureZuv->Play(kPrompt);
         });
     }

@@ -55,7 +55,7 @@ private:
     Handle<SceneObject> tipsZuv;
     /// Speaking or gone: taps and idle prompts are ignored.
     bool playingAudio = false;
-    IdleCount idle{kPatientSeconds};
+    IdleCount waitTime{kPatientSeconds};
     RoutineHandle nextStepOfSpeech;
 };
 
