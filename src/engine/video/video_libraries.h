@@ -14,7 +14,8 @@ namespace pomari::av {
 /// Loads the libraries once; throws when they are missing. Safe to call from any thread.
 void Open();
 
-#define POMARI_AV_FUNCTION(name) inline decltype(&::name) name = nullptr;
+// The argument is the name being declared, which cannot stand in brackets.
+#define POMARI_AV_FUNCTION(name) inline decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
 POMARI_AV_FUNCTION(av_channel_layout_default)
 POMARI_AV_FUNCTION(av_dict_free)
 POMARI_AV_FUNCTION(av_dict_set)
