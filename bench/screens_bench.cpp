@@ -54,8 +54,10 @@ void DownloadFiveAndEnter(Tour& tour) {
     for (const Tour::Frame& frame : frames) worst = std::max(worst, frame.wholeMs);
     Report(Format("{} packages downloading and unpacking: the worst whole frame", items.size()), worst, "ms", "< 50");
 
+    // The wait begins in the frame that opened the loading scene, which starts it. Counting from the next frame
+    // would move the beginning by as many steps as that frame catches up after a slow one.
+    const double waitEnds = frames.back().gameTime + kLoadingWait;
     frames.clear();
-    const double waitEnds = tour.Play().gameTime + kLoadingWait;
     while (Scene::Name() == "LoadingScene") frames.push_back(tour.Play());
     const Tour::Frame first = tour.Play();
     const auto waited = std::ranges::find_if(

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/routine.h"
+#include "engine/scene/template.h"
 #include "engine/skeleton/armature.h"
 #include "engine/ui/scroll_view.h"
 #include "lessons/level_list/level_item_behaviour.h"
@@ -55,6 +57,7 @@ private:
     void OnQueueQuit(const loading::MsgEventArgs& e);
     void MoveZuv(int levelId);
     void OnTweenComplete(const std::string& param);
+    Routine PrepareLoadingCover();
     static void CompleteTask();
 
     /// Empty when no item shows that level.
@@ -83,6 +86,9 @@ private:
     int downloadNum = 0;      ///< Started in this visit and not yet verified. The last one opens by itself.
     bool playingGame = false;
     packages::LevelQueue levelQueue;
+    /// The loading screen's cover, decoded on a worker while the level is unpacked and walked to, so that the frame
+    /// which opens the loading screen finds it decoded.
+    std::shared_ptr<Template> loadingCover;
 };
 
 }  // namespace pomari::lessons

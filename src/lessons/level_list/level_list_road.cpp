@@ -1,11 +1,14 @@
 // The level list's part in taking a tapped level from the server onto the screen.
 
 #include "engine/core/calendar.h"
+#include "engine/core/dispatcher.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "lessons/level_list/level_list_behaviour.h"
 #include "lessons/level_scene_helper.h"
 #include "loading/loading_ctrl.h"
+#include "loading/loading_type.h"
 #include "packages/downloader.h"
 #include "packages/level_res_service.h"
 #include "packages/path_helper.h"
@@ -30,6 +33,8 @@ constexpr const char* kWalkAnimation = "11";
 constexpr float kWalkSpeed = 5;
 /// How far to the left of an item the mascot stops.
 constexpr float kStandOff = 2.06f;
+/// What the loading screen shows before a level's first scene: the levels' load items keep the default cover.
+const std::string kLevelCover = "Prefabs/Loading/" + ToString(loading::LoadingType::Loading1);
 
 int GameIdOf(const std::string& identifier) { return ParseInt(identifier).value_or(0); }
 
@@ -157,6 +162,11 @@ void LevelListBehaviour::PlayGame(const Record& gameResInfo) {
     levelQueue.AddItem(std::make_shared<packages::UnZipResQueueItem>(gameResInfo, false));
     levelQueue.AddItem(std::make_shared<packages::FileExistQueueItem>(gameResInfo, false, "scene_1"));
     levelQueue.Start();
+    StartRoutine(PrepareLoadingCover());
+}
+
+Routine LevelListBehaviour::PrepareLoadingCover() {
+    loadingCover = co_await RunOnWorker([] { return resources::Load<Template>(kLevelCover); });
 }
 
 void LevelListBehaviour::OnQueueComplete() {
@@ -191,6 +201,9 @@ void LevelListBehaviour::OnTweenComplete(const std::string& param) {
     CompleteTask();
     LevelSceneHelper::GameId = levelQueue.GameId;
     LevelSceneHelper::LoadFirstScene();
+    // Held until the loading screen, which the end of this frame opens, has made its cover: the assets keep only
+    // what is in use.
+    Scene::AtEndOfFrame(Unowned{[cover = std::exchange(loadingCover, nullptr)] {}});
     clickList.erase(levelQueue.GameId);
     log::Info("clickList.Remove 6");
 }
