@@ -225,8 +225,9 @@ void SchoolBehaviour::Press() {
     if (!hit || hit->name != "touchArea") return;
 
     isTouched = true;
-    beginMoveX = TouchUtil::GetCurrentPlatformClickPosition().x;
-    degPrePosition = GetDeg(TouchUtil::GetCurrentPlatformClickPosition());
+    const Vec3 pressedAt = TouchUtil::GetCurrentPlatformClickPosition();
+    beginMoveX = pressedAt.x;
+    degPrePosition = GetDeg(pressedAt);
     StopAllRoutines();
 }
 
