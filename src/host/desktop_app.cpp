@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/assets/asset_source.h"
+#include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
 #include "engine/core/game_time.h"
 #include "engine/platform/window.h"
@@ -56,10 +57,23 @@ DesktopApp::DesktopApp(const Options& options, const Configuration& configuratio
         throw Error("--scene: there is no built-in scene \"{}\"", wantedScene);
     }
     server::AppConst::LoadSettings();
+    // Its pictures are decoded while the window opens, and the first step finds them ready.
+    auto decoded = std::make_shared<std::promise<std::shared_ptr<Template>>>();
+    entryScene = decoded->get_future();
+    dispatcher::RunAsync([decoded] {
+        try {
+            decoded->set_value(resources::Load<Template>(std::string("Scenes/") + kEntryScene));
+        } catch (...) {
+            // The scene's own load decodes it again, and reports what is wrong.
+            decoded->set_value(nullptr);
+        }
+    });
     Scene::Load(kEntryScene);
 }
 
 void DesktopApp::Step() {
+    // Held until the entry scene has taken its pictures.
+    const auto decodedEntry = entryScene.valid() ? entryScene.get() : nullptr;
     engine.Step();
     // Start-up is over when the entry scene has made way for the first screen.
     if (!wantedScene.empty() && Scene::Name() != kEntryScene) OpenWanted(std::exchange(wantedScene, {}));

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <future>
+#include <memory>
+
 #include "engine/engine.h"
 #include "host/desktop_host.h"
 #include "host/options.h"
 
 namespace pomari {
+class Template;
 class Window;
-}
+}  // namespace pomari
 
 namespace pomari::host {
 
@@ -24,6 +28,8 @@ private:
     DesktopHost host;
     Engine engine;
     std::string wantedScene;
+    /// The entry scene, decoded on a worker while the window opens. Held through the first step, which shows it.
+    std::future<std::shared_ptr<Template>> entryScene;
 };
 
 }  // namespace pomari::host
