@@ -5,11 +5,14 @@
 #include <mono/metadata/mono-config.h>
 #include <mono/metadata/object.h>
 #include <mono/metadata/reflection.h>
+#include <mono/metadata/threads.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <utility>
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
@@ -42,9 +45,8 @@ MonoBoolean IsAlive(uint32_t slot, uint32_t generation) { return Object::WithId(
 
 int TakeReleased() { return running->TakeReleased(); }
 
+/// Runs on a worker, which leaves the runtime again once it has started.
 MonoDomain* StartRuntime() {
-    // The default way of stopping threads for the collector aborts in an embedding program.
-    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
     mono_config_parse(nullptr);
     // Without the verifier, damaged metadata crashes the process instead of being refused.
     mono_verifier_set_mode(kVerifiableCodeOnly);
@@ -55,11 +57,23 @@ MonoDomain* StartRuntime() {
     mono_add_internal_call("Pomari.Interop.Gate::Post", reinterpret_cast<const void*>(&Post));
     mono_add_internal_call("Pomari.Interop.Gate::IsAlive", reinterpret_cast<const void*>(&IsAlive));
     mono_add_internal_call("Pomari.Interop.Gate::TakeReleased", reinterpret_cast<const void*>(&TakeReleased));
+    // Otherwise the collector would stop this worker at every collection, whatever job it has taken up since.
+    mono_thread_detach(mono_thread_current());
     return root;
 }
 
+std::shared_future<MonoDomain*>& Runtime() {
+    static std::shared_future<MonoDomain*> runtime;
+    return runtime;
+}
+
 MonoDomain* RootDomain() {
-    static MonoDomain* const root = StartRuntime();
+    static MonoDomain* const root = [] {
+        ManagedDomain::Prepare();
+        MonoDomain* started = Runtime().get();
+        mono_thread_attach(started);
+        return started;
+    }();
     return root;
 }
 
@@ -75,6 +89,16 @@ MonoAssembly* OpenAssembly(const std::string& bytes) {
 }
 
 }  // namespace
+
+void ManagedDomain::Prepare() {
+    if (Runtime().valid()) return;
+    // The default way of stopping threads for the collector aborts in an embedding program. Set here, because the
+    // environment is not for workers to change.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
+    auto started = std::make_shared<std::promise<MonoDomain*>>();
+    Runtime() = started->get_future().share();
+    dispatcher::RunAsync([started] { started->set_value(StartRuntime()); });
+}
 
 /// Makes a domain the current one for as long as it exists.
 class ManagedDomain::Entered {

@@ -23,6 +23,9 @@ public:
         ~Listener() = default;
     };
 
+    /// Starts the runtime on a worker, unless it has started. Main thread only; the first domain waits for it.
+    static void Prepare();
+
     /// Throws when the library is missing or the bytes are no assembly.
     ManagedDomain(Listener& listener, const std::string& libraryFile, const std::string& assembly);
     ManagedDomain(const ManagedDomain&) = delete;

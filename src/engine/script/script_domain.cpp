@@ -30,6 +30,8 @@ std::string& ScriptDomain::LibraryFile() {
     return file;
 }
 
+void ScriptDomain::Prepare() { ManagedDomain::Prepare(); }
+
 void ScriptDomain::Load(const std::string& bytes) { bridge->Load(LibraryFile(), bytes); }
 
 bool ScriptDomain::HasClass(const std::string& className) const {

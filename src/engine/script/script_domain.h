@@ -54,6 +54,9 @@ public:
     /// The library that levels are compiled against: "Pomari.dll" beside the program, unless it is set otherwise.
     static std::string& LibraryFile();
 
+    /// Starts the script runtime on a worker, so that the first `Load` need not wait for it. Main thread only.
+    static void Prepare();
+
     /// Throws, with a readable text, when the bytes are no loadable assembly. A domain takes one assembly.
     void Load(const std::string& bytes);
     /// Whether the assembly has a scene script of that full name.

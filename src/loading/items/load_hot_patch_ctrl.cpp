@@ -1,6 +1,7 @@
 #include "loading/items/load_hot_patch_ctrl.h"
 
 #include "engine/core/log.h"
+#include "engine/script/script_domain.h"
 #include "lessons/level_scene_helper.h"
 #include "loading/caches/skeleton_preload.h"
 #include "loading/items/load_steps.h"
@@ -9,6 +10,8 @@
 namespace pomari::loading {
 
 LoadHotPatchCtrl::LoadHotPatchCtrl() {
+    // Its scripts will need the runtime, which meanwhile starts on a worker.
+    ScriptDomain::Prepare();
     queue.OnQueueComplete.Add({this, [this](LoadQueue&) { Run(LoadScene()); }});
     queue.OnQueueQuit.Add([](LoadQueue&, const MsgEventArgs& result) { ShowFailure(result.Msg); });
 }
