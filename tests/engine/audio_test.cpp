@@ -1,14 +1,17 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/game_time.h"
+#include "engine/platform/application.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
 
@@ -50,6 +53,27 @@ TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesIt) {
         EXPECT_FALSE(resources::Load<AudioClip>("broken"));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.ogg")));
     }
+}
+
+TEST_F(AudioTest, ABuiltInSoundDecodesOnSeveralThreadsAtOnce) {
+    const std::string bytes =
+        *FolderSource(application::ProgramFolder() + "/assets").Read("Audios/Common/common_click.ogg");
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 8; ++thread) {
+            threads.emplace_back([&] {
+                for (int clip = 0; clip < 40; ++clip) {
+                    try {
+                        AudioClip{bytes};
+                    } catch (const std::exception&) {
+                        ++failures;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(MixerTest, WhatPlaysBeforeTheDeviceOpensIsHeardOnIt) {

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <mutex>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/error.h"
 #include "engine/platform/sdl_thread.h"
@@ -20,6 +22,9 @@ AudioClip::AudioClip(std::string_view bytes) : samples(nullptr, &Mix_FreeChunk) 
     if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
     PrepareThreadForSdl();
     const auto outputIsOpen = Mixer::KeepOpen();
+    // Of two decodes at once, one now and then fails as if its bytes were no sound.
+    static std::mutex decoding;
+    const std::lock_guard oneAtATime(decoding);
     // Closed here, because the library forgets to when the bytes are very few.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     samples.reset(Mix_LoadWAV_RW(stream, 0));
