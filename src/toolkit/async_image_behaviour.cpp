@@ -1,6 +1,5 @@
 #include "toolkit/async_image_behaviour.h"
 
-#include <mutex>
 
 #include "engine/assets/asset_source.h"
 #include "engine/core/dispatcher.h"
@@ -45,9 +44,6 @@ RoutineOf<std::optional<Bitmap>> DownloadImage(std::string url, std::string cach
     try {
         co_await RunOnWorker([copy = *picture, cacheFile] {
             const std::string png = copy.EncodePng();
-            // Two fetches of one URL would otherwise share the temporary file.
-            static std::mutex writing;
-            const std::lock_guard lock(writing);
             files::WriteByRename(cacheFile, png);
         });
     } catch (const std::exception& failure) {

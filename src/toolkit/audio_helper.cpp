@@ -68,9 +68,6 @@ Clip CacheClip(const HttpResponse& response, const std::string& url, const std::
         if (!response.Succeeded()) throw Error("the sound cannot be fetched");
         clip = std::make_shared<AudioClip>(response.body);
         files::CreateFolders(folder);
-        // Two fetches of one URL would otherwise share the temporary file.
-        static std::mutex writing;
-        const std::lock_guard lock(writing);
         files::WriteByRename(folder + AudioHelper::GetFileName(url), response.body);
     };
     Guard(decodeAndSave, url);

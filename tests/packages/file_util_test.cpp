@@ -1,6 +1,9 @@
 #include "packages/file_util.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "engine/storage/files.h"
 #include "packages/path_helper.h"
@@ -37,6 +40,29 @@ TEST_F(FileUtilTest, ASafeWriteThatFailsAtAnyStepLeavesTheOldFile) {
     files::SetFaultHook({});
     EXPECT_TRUE(FileUtil::WriteToFile("new", path));
     EXPECT_EQ(FileUtil::LoadFile(path), "new\n");
+    EXPECT_FALSE(files::IsFile(path + ".temp"));
+}
+
+TEST_F(FileUtilTest, SafeWritesOfOneFileFromSeveralThreadsTakeTurns) {
+    const std::string path = dataFolder / "picture.png";
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (char writer = 'a'; writer < 'e'; ++writer) {
+            writers.emplace_back([&, writer] {
+                for (int write = 0; write < 50; ++write) {
+                    try {
+                        files::WriteByRename(path, std::string(64 * 1024, writer));
+                    } catch (const std::exception&) {
+                        ++failures;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    const std::string written = *files::Read(path);
+    EXPECT_EQ(written, std::string(64 * 1024, written.front()));
     EXPECT_FALSE(files::IsFile(path + ".temp"));
 }
 

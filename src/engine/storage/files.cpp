@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -25,6 +26,18 @@ constexpr mode_t kFileMode = 0666;
 
 std::mutex hookMutex;
 FaultHook faultHook;
+
+/// Writers of one file share its temporary file, so they take turns. Writers of other files do not wait.
+std::shared_ptr<std::mutex> TurnToWrite(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<std::mutex>> turns;
+    const std::lock_guard lock(mutex);
+    std::erase_if(turns, [](const auto& turn) { return turn.second.expired(); });
+    std::weak_ptr<std::mutex>& turn = turns[path];
+    auto shared = turn.lock();
+    if (!shared) turn = shared = std::make_shared<std::mutex>();
+    return shared;
+}
 
 int InjectedFault(Operation operation, const std::string& path) {
     const std::lock_guard lock(hookMutex);
@@ -95,6 +108,8 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void WriteByRename(const std::string& path, std::string_view bytes) {
+    const auto turn = TurnToWrite(path);
+    const std::lock_guard lock(*turn);
     const std::string temporary = path + ".temp";
     try {
         Writer file(temporary);
