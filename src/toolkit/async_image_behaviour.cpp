@@ -1,6 +1,5 @@
 #include "toolkit/async_image_behaviour.h"
 
-
 #include "engine/assets/asset_source.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
