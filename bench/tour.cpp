@@ -22,10 +22,6 @@
 namespace pomari::bench {
 namespace {
 
-constexpr auto kTick = Tour::Clock::duration(std::chrono::seconds(1)) / game_time::kFramesPerSecond;
-/// As the desktop app: after a stall the game slows down instead of jumping ahead.
-constexpr int kMaxStepsPerPicture = 6;
-
 double MillisecondsBetween(Tour::Clock::time_point from, Tour::Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -55,9 +51,7 @@ Tour::Frame Tour::Play() {
     Frame frame{.start = Clock::now()};
     if (!realTime) due = frame.start;
     window->PollEvents();
-    for (due = std::max(due, frame.start - (kMaxStepsPerPicture - 1) * kTick); due <= frame.start; due += kTick) {
-        app->Step();
-    }
+    app->StepsDue(due, frame.start);
     const auto stepped = Clock::now();
     window->Present();
     frame.shown = Clock::now();

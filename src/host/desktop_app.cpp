@@ -34,8 +34,8 @@ void OpenWanted(const std::string& scene) {
     };
     shell::GameManager::EnsureExists().ShowBtnBack(goHome, nullptr, true);
 }
-/// After a longer stall the game slows down instead of jumping ahead.
 constexpr int kMaxStepsPerPicture = 6;
+constexpr auto kFrame = DesktopApp::Clock::duration(std::chrono::seconds(1)) / game_time::kFramesPerSecond;
 /// Blocks at least this large get pages of their own.
 constexpr int kLargeBlock = 128 * 1024;
 
@@ -79,19 +79,19 @@ void DesktopApp::Step() {
     if (!wantedScene.empty() && Scene::Name() != kEntryScene) OpenWanted(std::exchange(wantedScene, {}));
 }
 
-void DesktopApp::Run(Window& window) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = Clock::duration(std::chrono::seconds(1)) / game_time::kFramesPerSecond;
+void DesktopApp::StepsDue(Clock::time_point& due, Clock::time_point now) {
+    for (due = std::max(due, now - (kMaxStepsPerPicture - 1) * kFrame); due <= now && !application::IsQuitting();
+         due += kFrame) {
+        Step();
+    }
+}
 
+void DesktopApp::Run(Window& window) {
     // Paced by the clock, since not every display waits for its refresh.
     bool isFirstPicture = true;
     for (auto due = Clock::now(); !application::IsQuitting(); std::this_thread::sleep_until(due)) {
         window.PollEvents();
-        const auto now = Clock::now();
-        for (due = std::max(due, now - (kMaxStepsPerPicture - 1) * kFrame); due <= now && !application::IsQuitting();
-             due += kFrame) {
-            Step();
-        }
+        StepsDue(due, Clock::now());
         window.Present();
         if (std::exchange(isFirstPicture, false)) {
             engine.OpenSoundDevice();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -20,7 +21,12 @@ public:
     /// Throws for a data folder or scene that cannot be used.
     DesktopApp(const Options& options, const Configuration& configuration);
 
+    using Clock = std::chrono::steady_clock;
+
     void Step();
+    /// Runs the steps that are due by `now`, and moves `due` on past them. After a longer stall the game slows down
+    /// instead of jumping ahead.
+    void StepsDue(Clock::time_point& due, Clock::time_point now);
     /// Plays in real time until the app quits.
     void Run(Window& window);
 
