@@ -69,7 +69,7 @@ int TrackOf(Mixer::Voice voice) {
 
 }  // namespace
 
-Mixer::Mixer(bool silent) : isSilent(silent) {
+Mixer::Mixer(bool silent) : keepsItsOutput(silent) {
     // SDL starts here, and would turn signals into window events, which nobody reads in an unattended run.
     if (silent) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     OpenSilentOutput();
@@ -83,7 +83,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::OpenDevice() {
-    if (std::exchange(isSilent, true)) return;
+    if (std::exchange(keepsItsOutput, true)) return;
     const std::unique_lock lock(outputMutex);
     struct Playing {
         int track;

@@ -42,7 +42,8 @@ public:
     static void RemoveStream(SoundStream& stream);
 
 private:
-    bool isSilent;
+    /// Whether `OpenDevice` has nothing left to do: the mixer is silent for good, or has moved to the device.
+    bool keepsItsOutput;
 };
 
 }  // namespace pomari
