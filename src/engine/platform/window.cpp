@@ -39,8 +39,9 @@ Window::Window(const std::string& title, Mode mode) {
     // A finger is the mouse, and the tap that brings the window forward counts as a tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
+    // On X, SDL takes GLX where it offers OpenGL ES and EGL elsewhere. In software, Mesa's EGL sends every picture
+    // through the X server's socket and its GLX through shared memory, which shows it in half the time.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
