@@ -18,7 +18,8 @@ class Stage;
 /// tapped the way a child taps. It times every frame.
 class Tour {
 public:
-    using Clock = std::chrono::steady_clock;
+    /// The app's own, since the tour paces the app's steps by it.
+    using Clock = host::DesktopApp::Clock;
 
     struct Frame {
         double stepMs = 0;   ///< The engine's steps, without drawing.

@@ -1,11 +1,9 @@
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
-#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -14,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
+#include "support/threads.h"
 
 namespace pomari {
 namespace {
@@ -58,22 +57,7 @@ TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesIt) {
 TEST_F(AudioTest, ABuiltInSoundDecodesOnSeveralThreadsAtOnce) {
     const std::string bytes =
         *FolderSource(application::ProgramFolder() + "/assets").Read("Audios/Common/common_click.ogg");
-    std::atomic<int> failures = 0;
-    {
-        std::vector<std::jthread> threads;
-        for (int thread = 0; thread < 8; ++thread) {
-            threads.emplace_back([&] {
-                for (int clip = 0; clip < 40; ++clip) {
-                    try {
-                        AudioClip{bytes};
-                    } catch (const std::exception&) {
-                        ++failures;
-                    }
-                }
-            });
-        }
-    }
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(test::FailuresOnThreads(8, 40, [&](int) { AudioClip{bytes}; }), 0);
 }
 
 TEST(MixerTest, WhatPlaysBeforeTheDeviceOpensIsHeardOnIt) {

@@ -1,14 +1,12 @@
 #include "packages/file_util.h"
 
-#include <atomic>
 #include <filesystem>
-#include <thread>
-#include <vector>
 
 #include "engine/storage/files.h"
 #include "packages/path_helper.h"
 #include "packages/q_etag.h"
 #include "support/engine_test.h"
+#include "support/threads.h"
 #include "support/zip_builder.h"
 
 namespace pomari::packages {
@@ -45,22 +43,10 @@ TEST_F(FileUtilTest, ASafeWriteThatFailsAtAnyStepLeavesTheOldFile) {
 
 TEST_F(FileUtilTest, SafeWritesOfOneFileFromSeveralThreadsTakeTurns) {
     const std::string path = dataFolder / "picture.png";
-    std::atomic<int> failures = 0;
-    {
-        std::vector<std::jthread> writers;
-        for (char writer = 'a'; writer < 'e'; ++writer) {
-            writers.emplace_back([&, writer] {
-                for (int write = 0; write < 50; ++write) {
-                    try {
-                        files::WriteByRename(path, std::string(64 * 1024, writer));
-                    } catch (const std::exception&) {
-                        ++failures;
-                    }
-                }
-            });
-        }
-    }
-    EXPECT_EQ(failures, 0);
+    const auto write = [&](int writer) {
+        files::WriteByRename(path, std::string(64 * 1024, static_cast<char>('a' + writer)));
+    };
+    EXPECT_EQ(test::FailuresOnThreads(4, 50, write), 0);
     const std::string written = *files::Read(path);
     EXPECT_EQ(written, std::string(64 * 1024, written.front()));
     EXPECT_FALSE(files::IsFile(path + ".temp"));
