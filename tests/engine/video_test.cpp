@@ -103,5 +103,24 @@ TEST_F(VideoTest, TheSoundIsDecodedAheadAndFollowsTheClock) {
     EXPECT_FALSE(isHeard()) << "past its end";
 }
 
+TEST_F(VideoTest, AMonoSoundIsHeardInBothChannelsAtItsOwnLevel) {
+    SoundStream sound;
+    const std::atomic<bool> cancelled = false;
+    VideoFile(file, sound, cancelled).NextFrame();
+    sound.PlayAt(0.5);
+    std::vector<int16_t> output(2048);
+    sound.MixInto(output);
+
+    // The tone's peak is an eighth of the full scale, as clips of one channel are played too.
+    int left = 0;
+    int right = 0;
+    for (size_t i = 0; i + 1 < output.size(); i += 2) {
+        left = std::max<int>(left, output[i]);
+        right = std::max<int>(right, output[i + 1]);
+    }
+    EXPECT_NEAR(left, 4096, 200);
+    EXPECT_EQ(left, right);
+}
+
 }  // namespace
 }  // namespace pomari

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <span>
+#include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_stream.h"
@@ -117,13 +119,23 @@ private:
     void DecodeSound(const AVPacket* packet) {
         av::avcodec_send_packet(audio.codec.get(), packet);
         while (av::avcodec_receive_frame(audio.codec.get(), frame.get()) >= 0) {
+            // One channel is spread over both here, at its own level as the clips are: the resampler would lower
+            // it by 3 dB.
+            const bool isMono = frame->ch_layout.nb_channels == 1;
             const Frame converted(av::av_frame_alloc());
-            av::av_channel_layout_default(&converted->ch_layout, Mixer::kChannels);
+            av::av_channel_layout_default(&converted->ch_layout, isMono ? 1 : Mixer::kChannels);
             converted->sample_rate = Mixer::kSampleRate;
             converted->format = AV_SAMPLE_FMT_S16;
             if (av::swr_convert_frame(resampler.get(), converted.get(), frame.get()) < 0) continue;
-            sound.Append({reinterpret_cast<const int16_t*>(converted->data[0]),
-                          static_cast<size_t>(converted->nb_samples) * Mixer::kChannels});
+            const std::span samples(reinterpret_cast<const int16_t*>(converted->data[0]),
+                                    static_cast<size_t>(converted->nb_samples * converted->ch_layout.nb_channels));
+            if (!isMono) {
+                sound.Append(samples);
+                continue;
+            }
+            spread.clear();
+            for (const int16_t sample : samples) spread.insert(spread.end(), Mixer::kChannels, sample);
+            sound.Append(spread);
         }
     }
 
@@ -156,6 +168,7 @@ private:
     Frame rgba{av::av_frame_alloc()};
     SwsContext* scaler = nullptr;
     std::unique_ptr<SwrContext, Free<av::swr_free>> resampler{av::swr_alloc()};
+    std::vector<int16_t> spread;
     std::deque<Packet> packets;
     double lastEnd = 0;
     bool isAllRead = false;
