@@ -59,9 +59,11 @@ class GeneratorTest(unittest.TestCase):
         for name in ("recorded", "unrecorded", "english"):
             self.assertGreater(self.seconds(f"{name}.ogg"), 0.3, name)
 
-    def test_a_tune_is_exactly_as_long_as_its_bars(self):
+    def test_a_tune_is_exactly_as_long_as_its_bars_at_the_rate_that_the_app_plays(self):
         music.tune(self.out, "tune", "C5 - E5 - | G5 - - C6", "C Am", tempo=120)
         self.assertAlmostEqual(self.seconds("tune.ogg"), 2, places=3)
+        # The app converts a sound of another rate as it loads it, a little short, and a loop would skip at its seam.
+        self.assertEqual(int(run("sox", "--info", "-r", self.folder / "tune.ogg")), 44100)
 
 
 class NamedAssetsTest(unittest.TestCase):

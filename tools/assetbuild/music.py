@@ -10,7 +10,9 @@ from array import array
 
 from .output import BuildError, run
 
-RATE = 32000
+# The rate that the app plays at. A sound of another rate is converted as it loads and comes out a little short, so
+# that a loop would skip at its seam.
+RATE = 44100
 RAW = ["-t", "f32", "-r", RATE, "-c", "1"]
 ROOM = "reverb 30 60 50".split()
 ROOM_TAIL = 0.25
