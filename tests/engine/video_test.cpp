@@ -111,7 +111,7 @@ TEST_F(VideoTest, AMonoSoundIsHeardInBothChannelsAtItsOwnLevel) {
     std::vector<int16_t> output(2048);
     sound.MixInto(output);
 
-    // The tone's peak is an eighth of the full scale, as clips of one channel are played too.
+    // The tone peaks at an eighth of the full scale, and must reach both channels so, as a clip of one channel does.
     int left = 0;
     int right = 0;
     for (size_t i = 0; i + 1 < output.size(); i += 2) {
