@@ -9,10 +9,7 @@ import re
 from array import array
 
 from .output import BuildError, run
-
-# The rate that the app plays at. A sound of another rate is converted as it loads and comes out a little short, so
-# that a loop would skip at its seam.
-RATE = 44100
+from .sounds import RATE
 RAW = ["-t", "f32", "-r", RATE, "-c", "1"]
 ROOM = "reverb 30 60 50".split()
 ROOM_TAIL = 0.25

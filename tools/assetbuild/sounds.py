@@ -5,6 +5,8 @@ from pathlib import Path
 from .output import run
 from .zhuyin import to_zhuyin
 
+# The rate that the app plays at, for every sound that the asset build makes. A sound of another rate is converted as
+# it loads and comes out a little short, so that a loop would skip at its seam.
 RATE = 44100
 # Takes the silence off both ends, so that a clip's length is the length of what is heard.
 TRIM = "silence 1 0.01 0.2% reverse silence 1 0.01 0.2% reverse".split()
