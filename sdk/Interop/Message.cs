@@ -31,6 +31,13 @@ namespace Pomari.Interop {
             Gate.Fetch(input.GetBuffer());
         }
 
+        /// Makes the message just written the one to be read, without the engine.
+        internal static void Echo(int length) {
+            input.SetLength(length);
+            input.Position = 0;
+            Buffer.BlockCopy(output.GetBuffer(), 0, input.GetBuffer(), 0, length);
+        }
+
         /// The next value in its plain form; `Conversion` makes the wanted type of it.
         internal static object Read() {
             switch ((Tag)reader.ReadByte()) {

@@ -17,6 +17,8 @@ namespace Pomari.Interop {
             return type == null ? Make(typeof(EngineObject), id) : Keep(Make(type, id));
         }
 
+        internal static void Forget(long id) { known.Remove(id); }
+
         /// An object of a class that scripts do not know passes as the class that the engine has declared for it.
         internal static EngineObject As(Type type, EngineObject value) {
             if (value.GetType() != typeof(EngineObject) || !type.IsSubclassOf(typeof(EngineObject)) || ScriptClasses.IsScript(type)) {

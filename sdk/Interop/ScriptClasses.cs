@@ -30,11 +30,16 @@ namespace Pomari.Interop {
 
         /// The number of a delegate that calls the method, or null.
         internal static object FindMethod(SceneScript script, string name, int parameterCount, bool fromBaseClass) {
+            Delegate found = DelegateOf(script, name, parameterCount, fromBaseClass);
+            return found == null ? null : (object)Delegates.Lend(found);
+        }
+
+        internal static Delegate DelegateOf(SceneScript script, string name, int parameterCount, bool fromBaseClass) {
             Type first = fromBaseClass ? script.GetType().BaseType : script.GetType();
             for (Type type = first; type != typeof(SceneScript); type = type.BaseType) {
                 foreach (MethodInfo method in type.GetMethods(OwnMethods)) {
                     if (method.Name != name || method.IsGenericMethod || method.GetParameters().Length != parameterCount) continue;
-                    return Delegates.Lend(Bind(script, method));
+                    return Bind(script, method);
                 }
             }
             return null;

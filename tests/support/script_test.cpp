@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/script/script_domain.h"
 #include "loading/app_domain_bll.h"
 #include "loading/messenger.h"
 #include "loading/msg_const.h"
@@ -58,6 +59,8 @@ std::string ScriptTest::Load(const std::string& path) {
     };
     Messenger<std::string>::AddListener(MsgConst::LoadAssemblyComplete, {&listener, hear});
     Messenger<std::string, std::string>::AddListener(MsgConst::LoadAssemblyFail, {&listener, hear});
+    // As a level's load does, so that scripts run in a domain that was made ahead, as they do in the app.
+    ScriptDomain::Prepare();
     routines::Start(owner, AppDomainBll::getInstance().LoadAssembly(path));
     return StepUntil([&] { return outcome.has_value(); }) ? *outcome : "no message came";
 }

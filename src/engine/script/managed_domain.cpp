@@ -67,14 +67,66 @@ std::shared_future<MonoDomain*>& Runtime() {
     return runtime;
 }
 
+void StartRuntimeOnWorker() {
+    if (Runtime().valid()) return;
+    // The default way of stopping threads for the collector aborts in an embedding program. Set here, because the
+    // environment is not for workers to change.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
+    auto started = std::make_shared<std::promise<MonoDomain*>>();
+    Runtime() = started->get_future().share();
+    dispatcher::RunAsync([started] { started->set_value(StartRuntime()); });
+}
+
 MonoDomain* RootDomain() {
     static MonoDomain* const root = [] {
-        ManagedDomain::Prepare();
+        StartRuntimeOnWorker();
         MonoDomain* started = Runtime().get();
         mono_thread_attach(started);
         return started;
     }();
     return root;
+}
+
+/// The domain that the next level will take, made ahead on a worker.
+struct NextDomain {
+    std::string libraryFile;
+    std::shared_future<MonoDomain*> domain;
+};
+
+NextDomain& Next() {
+    static NextDomain next;
+    return next;
+}
+
+/// Runs on a worker. Gives a domain with the library loaded and rehearsed, or null.
+MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile) {
+    mono_thread_attach(root);
+    MonoDomain* made = mono_domain_create_appdomain(const_cast<char*>("Level"), nullptr);
+    if (made) {
+        mono_domain_set(made, true);
+        MonoAssembly* library = mono_domain_assembly_open(made, libraryFile.c_str());
+        MonoClass* rehearsal =
+            library ? mono_class_from_name(mono_assembly_get_image(library), "Pomari.Interop", "Rehearsal") : nullptr;
+        MonoObject* exception = nullptr;
+        if (rehearsal)
+            mono_runtime_invoke(mono_class_get_method_from_name(rehearsal, "Run", 0), nullptr, nullptr, &exception);
+        mono_domain_set(root, true);
+        // The library's own state may be left half changed, so the next level makes a domain of its own.
+        if (!rehearsal || exception) {
+            log::Error("The script library {} could not be made ready ahead", libraryFile);
+            mono_domain_try_unload(made, &exception);
+            made = nullptr;
+        }
+    }
+    mono_thread_detach(mono_thread_current());
+    return made;
+}
+
+/// The domain made ahead for this library, if there is one; it may have to be waited for.
+MonoDomain* TakeDomainAhead(const std::string& libraryFile) {
+    NextDomain& next = Next();
+    if (!next.domain.valid() || next.libraryFile != libraryFile) return nullptr;
+    return std::exchange(next, {}).domain.get();
 }
 
 MonoAssembly* OpenAssembly(const std::string& bytes) {
@@ -90,14 +142,13 @@ MonoAssembly* OpenAssembly(const std::string& bytes) {
 
 }  // namespace
 
-void ManagedDomain::Prepare() {
-    if (Runtime().valid()) return;
-    // The default way of stopping threads for the collector aborts in an embedding program. Set here, because the
-    // environment is not for workers to change.
-    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
-    auto started = std::make_shared<std::promise<MonoDomain*>>();
-    Runtime() = started->get_future().share();
-    dispatcher::RunAsync([started] { started->set_value(StartRuntime()); });
+void ManagedDomain::Prepare(const std::string& libraryFile) {
+    StartRuntimeOnWorker();
+    if (Next().domain.valid()) return;
+    auto made = std::make_shared<std::promise<MonoDomain*>>();
+    Next() = {libraryFile, made->get_future().share()};
+    dispatcher::RunAsync(
+        [made, runtime = Runtime(), libraryFile] { made->set_value(MakeDomainAhead(runtime.get(), libraryFile)); });
 }
 
 /// Makes a domain the current one for as long as it exists.
@@ -120,7 +171,8 @@ private:
 ManagedDomain::ManagedDomain(Listener& listener, const std::string& libraryFile, const std::string& assembly)
     : listener(listener) {
     const Entered root(RootDomain(), nullptr);
-    domain = mono_domain_create_appdomain(const_cast<char*>("Level"), nullptr);
+    domain = TakeDomainAhead(libraryFile);
+    if (!domain) domain = mono_domain_create_appdomain(const_cast<char*>("Level"), nullptr);
     if (!domain) throw Error("The script runtime cannot make a domain");
     try {
         Fill(libraryFile, assembly);

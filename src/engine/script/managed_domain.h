@@ -23,8 +23,9 @@ public:
         ~Listener() = default;
     };
 
-    /// Starts the runtime on a worker, unless it has started. Main thread only; the first domain waits for it.
-    static void Prepare();
+    /// Starts the runtime on a worker, unless it has started, and makes the next domain there with the library loaded
+    /// and its common code compiled. Main thread only; the next domain of that library waits for it.
+    static void Prepare(const std::string& libraryFile);
 
     /// Throws when the library is missing or the bytes are no assembly.
     ManagedDomain(Listener& listener, const std::string& libraryFile, const std::string& assembly);

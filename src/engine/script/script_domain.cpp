@@ -30,7 +30,7 @@ std::string& ScriptDomain::LibraryFile() {
     return file;
 }
 
-void ScriptDomain::Prepare() { ManagedDomain::Prepare(); }
+void ScriptDomain::Prepare() { ManagedDomain::Prepare(LibraryFile()); }
 
 void ScriptDomain::Load(const std::string& bytes) { bridge->Load(LibraryFile(), bytes); }
 

@@ -54,7 +54,8 @@ public:
     /// The library that levels are compiled against: "Pomari.dll" beside the program, unless it is set otherwise.
     static std::string& LibraryFile();
 
-    /// Starts the script runtime on a worker, so that the first `Load` need not wait for it. Main thread only.
+    /// Starts the script runtime on a worker, and makes the next domain there, so that `Load` need not wait for them.
+    /// Main thread only.
     static void Prepare();
 
     /// Throws, with a readable text, when the bytes are no loadable assembly. A domain takes one assembly.
