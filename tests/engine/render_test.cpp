@@ -1,3 +1,5 @@
+#include <png.h>
+
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -151,6 +153,42 @@ TEST_F(RenderTest, SpritesWithOneTextureShareADrawCall) {
     DrawList::ForDrawing().Draw(batch);
 
     EXPECT_EQ(batch.DrawCalls(), 1);
+}
+
+/// A PNG file of two by two pixels in one of the file's own layouts, its rows from the top.
+std::string PngOf(uint32_t format, const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& colormap = {}) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 2, .height = 2, .format = format};
+    image.colormap_entries = static_cast<uint32_t>(colormap.size() / 4);
+    png_alloc_size_t size = 0;
+    const void* map = colormap.empty() ? nullptr : colormap.data();
+    EXPECT_TRUE(png_image_write_get_memory_size(image, size, false, pixels.data(), 0, map));
+    std::string bytes(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, false, pixels.data(), 0, map));
+    return bytes;
+}
+
+TEST(BitmapTest, EveryLayoutOfPngReadsAsStraightRgbaWithTheBottomRowFirst) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<uint8_t> bottomRow;
+    };
+    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 0};
+    const std::vector<Case> cases = {
+        {"rgba", PngOf(PNG_FORMAT_RGBA, rgba), {0, 0, 255, 255, 255, 255, 255, 0}},
+        {"rgb", PngOf(PNG_FORMAT_RGB, {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9}), {0, 0, 255, 255, 9, 9, 9, 255}},
+        {"gray", PngOf(PNG_FORMAT_GRAY, {0, 50, 100, 200}), {100, 100, 100, 255, 200, 200, 200, 255}},
+        {"gray and alpha",
+         PngOf(PNG_FORMAT_GA, {0, 255, 50, 255, 100, 255, 200, 64}),
+         {100, 100, 100, 255, 200, 200, 200, 64}},
+        {"palette", PngOf(PNG_FORMAT_RGBA_COLORMAP, {0, 1, 2, 3}, rgba), {0, 0, 255, 255, 255, 255, 255, 0}},
+    };
+    for (const Case& each : cases) {
+        const Bitmap bitmap = Bitmap::Decode(each.file);
+        ASSERT_EQ(bitmap.width, 2) << each.name;
+        ASSERT_EQ(bitmap.height, 2) << each.name;
+        EXPECT_EQ(std::vector(bitmap.rgba.begin(), bitmap.rgba.begin() + 8), each.bottomRow) << each.name;
+    }
 }
 
 TEST_F(RenderTest, ADamagedPictureIsAnErrorThatNamesIt) {

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -47,12 +48,37 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
     for (size_t i = 4; i < rgba.size(); ++i) rgba[i] = rgba[i - 4];
 }
 
+namespace {
+
+/// In one pass, straight into the bitmap's rows from the bottom: through SDL_image, a picture would be copied twice
+/// more, to convert it and to turn it over.
+Bitmap DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, &png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        throw Error("damaged picture ({})", image.message);
+    }
+    if (image.width > kMaxSide || image.height > kMaxSide) {
+        throw Error("a picture cannot be {} x {} pixels", image.width, image.height);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    // A negative stride gives the rows from the bottom.
+    const int stride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), stride, nullptr)) {
+        throw Error("damaged picture ({})", image.message);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
 Bitmap Bitmap::Decode(std::string_view bytes) {
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && !bytes.starts_with("\xFF\xD8")) throw Error("not a PNG or JPEG picture");
+    if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+    if (!bytes.starts_with("\xFF\xD8")) throw Error("not a PNG or JPEG picture");
     StartCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    Surface surface(IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) throw Error("damaged picture ({})", IMG_GetError());
