@@ -59,7 +59,8 @@ void DownloadFiveAndEnter(Tour& tour) {
     const double waitEnds = frames.back().gameTime + kLoadingWait;
     frames.clear();
     while (Scene::Name() == "LoadingScene") frames.push_back(tour.Play());
-    const Tour::Frame first = tour.Play();
+    // The level opens at the end of a step, and the picture after the steps shows it.
+    const Tour::Frame first = frames.back();
     const auto waited = std::ranges::find_if(
         frames, [&](const Tour::Frame& frame) { return frame.gameTime >= waitEnds - game_time::kTick / 2; });
     if (waited == frames.end()) throw Error("The loading scene ended before its wait");
