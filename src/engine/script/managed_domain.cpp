@@ -107,12 +107,12 @@ MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile) {
         MonoAssembly* library = mono_domain_assembly_open(made, libraryFile.c_str());
         MonoClass* rehearsal =
             library ? mono_class_from_name(mono_assembly_get_image(library), "Pomari.Interop", "Rehearsal") : nullptr;
+        MonoMethod* run = rehearsal ? mono_class_get_method_from_name(rehearsal, "Run", 0) : nullptr;
         MonoObject* exception = nullptr;
-        if (rehearsal)
-            mono_runtime_invoke(mono_class_get_method_from_name(rehearsal, "Run", 0), nullptr, nullptr, &exception);
+        if (run) mono_runtime_invoke(run, nullptr, nullptr, &exception);
         mono_domain_set(root, true);
         // The library's own state may be left half changed, so the next level makes a domain of its own.
-        if (!rehearsal || exception) {
+        if (!run || exception) {
             log::Error("The script library {} could not be made ready ahead", libraryFile);
             mono_domain_try_unload(made, &exception);
             made = nullptr;
