@@ -6,8 +6,8 @@ using System.Runtime.Serialization;
 namespace Pomari.Interop {
     /// Goes once through what every level needs of the library: reading its classes, binding methods, messages both
     /// ways and JSON. The engine runs it in a new domain on a worker while a level loads, so that the runtime has
-    /// compiled that code before the level's scripts run. It calls nothing of the engine, which would throw here, and
-    /// leaves nothing that a level could see.
+    /// compiled that code, and the rest of the library after it, before the level's scripts run. It calls nothing of
+    /// the engine, which would throw here, and leaves nothing that a level could see.
     static class Rehearsal {
         enum Kind { First, Second }
 
@@ -31,11 +31,33 @@ namespace Pomari.Interop {
         const string SampleJson = "{\"number\":1,\"text\":\"字\",\"other\":2.5,\"kind\":\"Second\","
             + "\"numbers\":[1,2],\"texts\":[\"a\"],\"counts\":{\"a\":1}}";
 
-        static void Run() {
+        /// Gives the library's methods that can be compiled as they are, for the engine to compile next.
+        static IntPtr[] Run() {
             ReadClasses();
             BindMethods();
             Exchange();
             Json.Write(Json.Parse<Sample>(SampleJson));
+            return CompilableMethods();
+        }
+
+        /// Those of the library's own methods, most of them the wrappers of the engine's classes, that are neither
+        /// abstract, generic nor the engine's own. Compiling them may run their class's static constructor; the
+        /// library's only make bindings, which call the engine later.
+        static IntPtr[] CompilableMethods() {
+            const BindingFlags all = BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance
+                | BindingFlags.Static | BindingFlags.DeclaredOnly;
+            var found = new List<IntPtr>();
+            foreach (Type type in typeof(Rehearsal).Assembly.GetTypes()) {
+                if (type.ContainsGenericParameters) continue;
+                var methods = new List<MethodBase>(type.GetMethods(all));
+                methods.AddRange(type.GetConstructors(all));
+                foreach (MethodBase method in methods) {
+                    if (method.IsAbstract || method.ContainsGenericParameters) continue;
+                    if ((method.GetMethodImplementationFlags() & MethodImplAttributes.InternalCall) != 0) continue;
+                    found.Add(method.MethodHandle.Value);
+                }
+            }
+            return found.ToArray();
         }
 
         static void ReadClasses() {

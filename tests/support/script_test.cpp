@@ -1,8 +1,11 @@
 #include "support/script_test.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/script/managed_domain.h"
 #include "engine/script/script_domain.h"
 #include "loading/app_domain_bll.h"
 #include "loading/messenger.h"
@@ -59,8 +62,15 @@ std::string ScriptTest::Load(const std::string& path) {
     };
     Messenger<std::string>::AddListener(MsgConst::LoadAssemblyComplete, {&listener, hear});
     Messenger<std::string, std::string>::AddListener(MsgConst::LoadAssemblyFail, {&listener, hear});
-    // As a level's load does, so that scripts run in a domain that was made ahead, as they do in the app.
+    // As a level's load does, and with the time that the loading screen gives it, so that scripts run in a domain
+    // that was made and compiled ahead, as they do in the app. No frame passes meanwhile, for the scripts of a
+    // domain that this load replaces.
     ScriptDomain::Prepare();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!ManagedDomain::IsMadeAhead() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ManagedDomain::IsMadeAhead());
     routines::Start(owner, AppDomainBll::getInstance().LoadAssembly(path));
     return StepUntil([&] { return outcome.has_value(); }) ? *outcome : "no message came";
 }

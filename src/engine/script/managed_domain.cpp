@@ -7,6 +7,8 @@
 #include <mono/metadata/reflection.h>
 #include <mono/metadata/threads.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -91,6 +93,8 @@ MonoDomain* RootDomain() {
 struct NextDomain {
     std::string libraryFile;
     std::shared_future<MonoDomain*> domain;
+    /// Set once the domain is taken, so that the worker stops compiling.
+    std::shared_ptr<std::atomic<bool>> wanted;
 };
 
 NextDomain& Next() {
@@ -98,8 +102,15 @@ NextDomain& Next() {
     return next;
 }
 
-/// Runs on a worker. Gives a domain with the library loaded and rehearsed, or null.
-MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile) {
+void CompileUntilWanted(MonoArray* methods, const std::atomic<bool>& wanted) {
+    for (uintptr_t i = 0; i < mono_array_length(methods) && !wanted; ++i) {
+        mono_compile_method(mono_array_get(methods, MonoMethod*, i));
+    }
+}
+
+/// Runs on a worker. Gives a domain with the library loaded and rehearsed, and as much of it compiled as there was
+/// time for; or null.
+MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile, const std::atomic<bool>& wanted) {
     mono_thread_attach(root);
     MonoDomain* made = mono_domain_create_appdomain(const_cast<char*>("Level"), nullptr);
     if (made) {
@@ -109,10 +120,12 @@ MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile) {
             library ? mono_class_from_name(mono_assembly_get_image(library), "Pomari.Interop", "Rehearsal") : nullptr;
         MonoMethod* run = rehearsal ? mono_class_get_method_from_name(rehearsal, "Run", 0) : nullptr;
         MonoObject* exception = nullptr;
-        if (run) mono_runtime_invoke(run, nullptr, nullptr, &exception);
+        // The collector sees the array on this stack.
+        MonoObject* methods = run ? mono_runtime_invoke(run, nullptr, nullptr, &exception) : nullptr;
+        if (methods && !exception) CompileUntilWanted(reinterpret_cast<MonoArray*>(methods), wanted);
         mono_domain_set(root, true);
         // The library's own state may be left half changed, so the next level makes a domain of its own.
-        if (!run || exception) {
+        if (!methods || exception) {
             log::Error("The script library {} could not be made ready ahead", libraryFile);
             mono_domain_try_unload(made, &exception);
             made = nullptr;
@@ -126,6 +139,7 @@ MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile) {
 MonoDomain* TakeDomainAhead(const std::string& libraryFile) {
     NextDomain& next = Next();
     if (!next.domain.valid() || next.libraryFile != libraryFile) return nullptr;
+    *next.wanted = true;
     return std::exchange(next, {}).domain.get();
 }
 
@@ -146,9 +160,16 @@ void ManagedDomain::Prepare(const std::string& libraryFile) {
     StartRuntimeOnWorker();
     if (Next().domain.valid()) return;
     auto made = std::make_shared<std::promise<MonoDomain*>>();
-    Next() = {libraryFile, made->get_future().share()};
-    dispatcher::RunAsync(
-        [made, runtime = Runtime(), libraryFile] { made->set_value(MakeDomainAhead(runtime.get(), libraryFile)); });
+    auto wanted = std::make_shared<std::atomic<bool>>(false);
+    Next() = {libraryFile, made->get_future().share(), wanted};
+    dispatcher::RunAsync([made, wanted, runtime = Runtime(), libraryFile] {
+        made->set_value(MakeDomainAhead(runtime.get(), libraryFile, *wanted));
+    });
+}
+
+bool ManagedDomain::IsMadeAhead() {
+    const auto& ahead = Next().domain;
+    return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// Makes a domain the current one for as long as it exists.

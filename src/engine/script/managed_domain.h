@@ -24,8 +24,11 @@ public:
     };
 
     /// Starts the runtime on a worker, unless it has started, and makes the next domain there with the library loaded
-    /// and its common code compiled. Main thread only; the next domain of that library waits for it.
+    /// and compiled, its common paths first. Main thread only. The next domain of that library takes it, waiting for
+    /// the rehearsal if need be; the worker stops compiling then.
     static void Prepare(const std::string& libraryFile);
+    /// Whether the next domain is ready, so that taking it would not wait.
+    static bool IsMadeAhead();
 
     /// Throws when the library is missing or the bytes are no assembly.
     ManagedDomain(Listener& listener, const std::string& libraryFile, const std::string& assembly);
