@@ -120,7 +120,7 @@ MonoDomain* MakeDomainAhead(MonoDomain* root, const std::string& libraryFile, co
             library ? mono_class_from_name(mono_assembly_get_image(library), "Pomari.Interop", "Rehearsal") : nullptr;
         MonoMethod* run = rehearsal ? mono_class_get_method_from_name(rehearsal, "Run", 0) : nullptr;
         MonoObject* exception = nullptr;
-        // The collector sees the array on this stack.
+        // Kept while it is compiled, since the collector scans this thread's stack.
         MonoObject* methods = run ? mono_runtime_invoke(run, nullptr, nullptr, &exception) : nullptr;
         if (methods && !exception) CompileUntilWanted(reinterpret_cast<MonoArray*>(methods), wanted);
         mono_domain_set(root, true);
