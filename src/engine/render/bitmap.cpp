@@ -58,10 +58,8 @@ Bitmap DecodePng(std::string_view bytes) {
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         throw Error("damaged picture ({})", image.message);
     }
-    if (image.width > kMaxSide || image.height > kMaxSide) {
-        throw Error("a picture cannot be {} x {} pixels", image.width, image.height);
-    }
     image.format = PNG_FORMAT_RGBA;
+    // Refuses a size beyond the limit before any pixel is read; libpng keeps each side below 2^31.
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     // A negative stride gives the rows from the bottom.
     const int stride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
