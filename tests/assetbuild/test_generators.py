@@ -2,11 +2,13 @@
 
 import itertools
 import json
+import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
-from assetbuild import music, named, sounds
+from assetbuild import music, named, pictures, sounds
 from assetbuild.motions import Motion
 from assetbuild.output import BuildError, Output, run
 from assetbuild.rigs import ONCE, Rig
@@ -37,6 +39,29 @@ class GeneratorTest(unittest.TestCase):
     def test_a_motion_of_a_missing_part_fails_the_build(self):
         with self.assertRaisesRegex(BuildError, "no part tail"):
             Rig("cat").animate({1: Motion(1, tail=dict(turn=5))}).write(self.out)
+
+    def test_a_picture_keeps_its_pixels_and_alpha_with_every_row_unfiltered(self):
+        body = (
+            '<rect width="3" height="2" fill="#ff0000"/>'
+            '<rect y="2" width="3" height="1" fill="#0000ff" opacity="0.5"/>'
+        )
+        pictures.picture(self.out, "flag", pictures.svg(4, 3, body))
+        self.out.finish()
+        data, chunks, at = (self.folder / "flag.png").read_bytes(), {}, 8
+        while at < len(data):
+            size, kind = struct.unpack(">I4s", data[at : at + 8])
+            chunks[kind] = chunks.get(kind, b"") + data[at + 8 : at + 8 + size]
+            at += 12 + size
+        width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+        self.assertEqual((width, height, depth, colour), (4, 3, 8, 6))
+        rows = zlib.decompress(chunks[b"IDAT"])
+        stride = 1 + 4 * width
+        self.assertEqual([rows[y * stride] for y in range(height)], [0, 0, 0])
+
+        def pixel(x, y):
+            return tuple(rows[y * stride + 1 + 4 * x : y * stride + 5 + 4 * x])
+
+        self.assertEqual((pixel(0, 0), pixel(3, 0), pixel(2, 2)), ((255, 0, 0, 255), (0, 0, 0, 0), (0, 0, 255, 128)))
 
     def test_atlas_regions_keep_apart(self):
         rig = Rig("boxes")

@@ -40,7 +40,11 @@ def svg(width, height, body):
 
 
 def _render(target, source):
-    run("rsvg-convert", "--output", target, stdin=source.encode())
+    # The drawing's own PNG filters every row, and reading those back takes two to three times as long as rows that
+    # are stored as they are, which flat artwork also packs smaller. The pixels stay the same.
+    drawn = run("rsvg-convert", stdin=source.encode())
+    stored = ("-pred", "none", "-compression_level", 9, "-pix_fmt", "rgba")
+    run("ffmpeg", "-v", "error", "-y", "-f", "png_pipe", "-i", "-", *stored, "-f", "image2", target, stdin=drawn)
 
 
 def picture(out, name, source):
