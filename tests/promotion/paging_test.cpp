@@ -63,6 +63,8 @@ TEST_F(PagingTest, TheCarouselAnnouncesEveryDragButReportsOnlyChanges) {
 
     EXPECT_THAT(announced, ElementsAre(0, 0, 1));
     EXPECT_THAT(changes, ElementsAre(1));
+    // The first release lies nearer the second page than the first.
+    EXPECT_TRUE(WasLogged("temp->0."));
     EXPECT_FLOAT_EQ(view->content->AnchoredPosition().x, -520);
     EXPECT_FALSE(pager.isMove);
 }

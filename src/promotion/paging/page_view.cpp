@@ -94,6 +94,8 @@ void ZuvMoreApp::PageView::OnBeginDrag(const PointerEvent& event) {
     SnapPager::OnBeginDrag(event);
 }
 
+void ZuvMoreApp::PageView::OnCloserPage(float distance) const { log::Info("temp->{}", distance); }
+
 void ZuvMoreApp::PageView::OnSettle(int page) {
     After(0, {this, [this] { isMove = false; }});
     loading::Messenger<int>::Broadcast("IndexChange", page);

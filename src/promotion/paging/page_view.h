@@ -84,6 +84,7 @@ private:
     void OnStart() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnSettle(int page) override;
+    void OnCloserPage(float distance) const override;
 };
 
 }  // namespace ZuvMoreApp

@@ -20,12 +20,18 @@ protected:
     }
 
     /// The page that is closest to a position. `candidate` gives way only to a closer one.
-    static int NearestPage(const std::vector<float>& pages, float position, int candidate = 0) {
+    int NearestPage(const std::vector<float>& pages, float position, int candidate = 0) const {
         for (int page = 0; page < std::ssize(pages); ++page) {
-            if (glm::abs(pages[page] - position) < glm::abs(pages.at(candidate) - position)) candidate = page;
+            const float distance = glm::abs(pages[page] - position);
+            if (distance < glm::abs(pages.at(candidate) - position)) {
+                candidate = page;
+                OnCloserPage(distance);
+            }
         }
         return candidate;
     }
+    /// Told of each page that the search above finds closer than the one before, by its distance.
+    virtual void OnCloserPage(float /*distance*/) const {}
 };
 
 }  // namespace pomari::promotion
