@@ -1,16 +1,24 @@
 #include "engine/scene/scene.h"
 
+#include <atomic>
 #include <deque>
+#include <set>
+#include <thread>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/registry/type_info.h"
 #include "engine/scene/template.h"
 
 namespace pomari {
 namespace {
 
 using Sources = std::vector<std::shared_ptr<AssetSource>>;
+
+/// Threads that decode a scene's pictures, the reading one among them.
+constexpr size_t kPictureDecoders = 4;
 
 std::string openScene;
 std::deque<Action> deferred;
@@ -27,6 +35,44 @@ Sources CurrentSources() {
     return sources;
 }
 
+void CollectPaths(const Json& json, std::set<std::string>& paths) {
+    if (json.is_string()) {
+        if (json.get_ref<const std::string&>().find('/') != std::string::npos) paths.insert(json.get<std::string>());
+    } else if (json.is_structured()) {
+        for (const Json& part : json) CollectPaths(part, paths);
+    }
+}
+
+/// Decodes the pictures that a scene file names side by side, for its reading to find them decoded: one after another
+/// they were most of that reading. Its image fields take them as sprites. Every text with a folder in it is tried,
+/// and one that is no picture costs a look-up. The reading itself reports a picture that is damaged.
+std::vector<std::shared_ptr<Asset>> DecodePicturesOf(AssetSource& source, const std::string& file) {
+    const TypeInfo* sprite = TypeInfo::Named("Sprite");
+    const std::optional<std::string> bytes = source.Read(file);
+    if (!sprite || !sprite->assetKind || !bytes) return {};
+    std::set<std::string> found;
+    CollectPaths(ParseJsonOrNull(*bytes), found);
+    const std::vector<std::string> paths(found.begin(), found.end());
+    std::vector<std::shared_ptr<Asset>> pictures(paths.size());
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t index = next++; index < paths.size(); index = next++) {
+            try {
+                pictures[index] = source.Find(*sprite->assetKind, paths[index]);
+            } catch (const std::exception&) {
+                // The scene's own reading meets it again, and reports it with its place.
+                continue;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t count = 1; count < std::min(paths.size(), kPictureDecoders); ++count) helpers.emplace_back(decode);
+        decode();
+    }
+    return pictures;
+}
+
 /// Null, after logging why, when the scene cannot be read.
 std::shared_ptr<Template> ReadScene(const Sources& sources, const std::string& name) {
     std::shared_ptr<Template> objects;
@@ -34,7 +80,10 @@ std::shared_ptr<Template> ReadScene(const Sources& sources, const std::string& n
     Guard([&] {
         for (const auto& source : sources) {
             // Asked for its own file only: its fallback would put the built-in scenes ahead of the other sources.
-            if (!objects && (source == sources.back() || source->Read(file))) objects = source->Find<Template>(file);
+            if (!objects && (source == sources.back() || source->Read(file))) {
+                const auto pictures = DecodePicturesOf(*source, file);
+                objects = source->Find<Template>(file);
+            }
         }
         if (!objects) throw Error("There is no scene \"{}\"", name);
     });
