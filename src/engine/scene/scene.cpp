@@ -46,9 +46,8 @@ void CollectPaths(const Json& json, std::set<std::string>& paths) {
 /// Decodes the pictures that a scene file names side by side, for its reading to find them decoded: one after another
 /// they were most of that reading. Its image fields take them as sprites. Every text with a folder in it is tried,
 /// and one that is no picture costs a look-up. The reading itself reports a picture that is damaged.
-std::vector<std::shared_ptr<Asset>> DecodePicturesOf(AssetSource& source, const std::string& file) {
+std::vector<std::shared_ptr<Asset>> DecodePicturesOf(AssetSource& source, const std::optional<std::string>& bytes) {
     const TypeInfo* sprite = TypeInfo::Named("Sprite");
-    const std::optional<std::string> bytes = source.Read(file);
     if (!sprite || !sprite->assetKind || !bytes) return {};
     std::set<std::string> found;
     CollectPaths(ParseJsonOrNull(*bytes), found);
@@ -80,10 +79,12 @@ std::shared_ptr<Template> ReadScene(const Sources& sources, const std::string& n
     Guard([&] {
         for (const auto& source : sources) {
             // Asked for its own file only: its fallback would put the built-in scenes ahead of the other sources.
-            if (!objects && (source == sources.back() || source->Read(file))) {
-                const auto pictures = DecodePicturesOf(*source, file);
-                objects = source->Find<Template>(file);
-            }
+            const std::optional<std::string> bytes = source->Read(file);
+            if (!bytes && source != sources.back()) continue;
+            // Held while the scene is read: only pictures still in use are handed out again.
+            const auto pictures = DecodePicturesOf(*source, bytes);
+            objects = source->Find<Template>(file);
+            if (objects) break;
         }
         if (!objects) throw Error("There is no scene \"{}\"", name);
     });
