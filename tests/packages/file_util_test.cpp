@@ -96,6 +96,10 @@ TEST_F(FileUtilTest, APackageMatchesOnlyTheExactETagInItsName) {
         EXPECT_TRUE(FileUtil::CheckZipMd5(dataFolder.Write(etag + ".zip", std::string(size, 'x')))) << size;
         EXPECT_FALSE(FileUtil::CheckZipMd5(dataFolder.Write(etag + ".zip", std::string(size, 'x') + "y"))) << size;
     }
+    // Blocks that differ, and more of them than there are threads to hash them, so that their order shows.
+    std::string blocks;
+    for (char fill = 'a'; fill < 'j'; ++fill) blocks += std::string(QETag::kBlockSize, fill);
+    EXPECT_TRUE(FileUtil::CheckZipMd5(dataFolder.Write("lrVtcy-snKe0uGMlXRxhfIeqjvjv.zip", blocks + "tail!")));
     EXPECT_FALSE(FileUtil::CheckZipMd5(dataFolder.Write(cases[0].second, "")));
     EXPECT_FALSE(FileUtil::CheckZipMd5(dataFolder / ".zip"));
     EXPECT_EQ(FileUtil::GetMD5Hash(dataFolder.Write("abc", "abc")), "900150983cd24fb0d6963f7d28e17f72");

@@ -71,6 +71,12 @@ std::string Md5HexOfFile(const std::string& path) {
 
 std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1()).Add(bytes).Finish(); }
 
+std::string Sha1OfFilePart(const std::string& path, int64_t offset, int64_t length) {
+    Digest digest(EVP_sha1());
+    files::ReadPart(path, offset, length, kFileBlockSize, [&](std::string_view block) { digest.Add(block); });
+    return digest.Finish();
+}
+
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ std::string Md5Hex(std::string_view bytes);
 std::string Md5HexOfFile(const std::string& path);
 /// The 20 bytes of the digest.
 std::string Sha1(std::string_view bytes);
+/// The same for `length` bytes of a file from `offset` on. Throws when they cannot be read.
+std::string Sha1OfFilePart(const std::string& path, int64_t offset, int64_t length);
 
 std::string ToBase64(std::string_view bytes);
 /// Throws when the text is not Base64.

@@ -101,6 +101,22 @@ void ReadBlocks(const std::string& path, size_t blockSize, const std::function<v
     throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
 }
 
+void ReadPart(const std::string& path, int64_t offset, int64_t length, size_t blockSize,
+              const std::function<void(std::string_view)>& take) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    std::string block(std::clamp<int64_t>(length, 0, static_cast<int64_t>(blockSize)), '\0');
+    while (length > 0) {
+        const ssize_t count =
+            file ? pread(fileno(file.get()), block.data(), std::min<int64_t>(block.size(), length), offset) : -1;
+        if (count <= 0) {
+            throw std::system_error(count < 0 ? errno : EIO, std::generic_category(), "Cannot read " + path);
+        }
+        take({block.data(), static_cast<size_t>(count)});
+        offset += count;
+        length -= count;
+    }
+}
+
 void Write(const std::string& path, std::string_view bytes) {
     Writer file(path);
     file.Write(bytes);

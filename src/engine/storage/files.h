@@ -23,6 +23,10 @@ std::optional<int64_t> Size(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 /// Hands a file over in blocks of `blockSize` bytes and a shorter last one. Throws when it cannot be read.
 void ReadBlocks(const std::string& path, size_t blockSize, const std::function<void(std::string_view)>& take);
+/// Hands over `length` bytes of a file from `offset` on, in blocks of at most `blockSize` bytes. Throws when it cannot
+/// be read or ends sooner. Several threads may read one file so.
+void ReadPart(const std::string& path, int64_t offset, int64_t length, size_t blockSize,
+              const std::function<void(std::string_view)>& take);
 
 /// Replaces the content of a file in place.
 void Write(const std::string& path, std::string_view bytes);
