@@ -1,8 +1,10 @@
+#include "engine/assets/text_asset.h"
 #include "engine/platform/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "toolkit/paint/painter.h"
 #include "toolkit/paint/render_texture_painter.h"
 
 namespace pomari::toolkit {
@@ -78,6 +80,29 @@ TEST_F(PaintDemosTest, TheSelfMadeCanvasCanBeResizedDisposedAndMadeAgain) {
     painter.Init();
     painter.ClickDraw(kMiddle);
     EXPECT_NE(Shown(), kWhite);
+}
+
+TEST_F(PaintDemosTest, APainterWithoutItsPenMaterialIsNamedInTheLogAndTheBoardGoesOn) {
+    using testing::Contains;
+    using testing::HasSubstr;
+    AddAsset("Scenes/SchoolScene.json", R"({"objects": []})");
+    for (const std::string scene : {"PaintBoard2", "PaintBoardUI"}) {
+        const std::string file = "Scenes/" + scene + ".json";
+        std::string text = resources::Source()->Require<TextAsset>(file)->text;
+        text.erase(text.find(R"("penMat": "Materials/Pen",)"),
+                   std::string_view(R"("penMat": "Materials/Pen",)").size());
+        AddAsset(file, text);
+        Open(scene.c_str());
+        Paint();
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Contains(HasSubstr("Pen And CanvasMat is Null."))) << scene;
+        EXPECT_THAT(errors,
+                    Contains(HasSubstr(SceneObject::FindFirst<Painter>()->Owner().Path() + " has no pen material")))
+            << scene;
+        Tap("btnBack");
+        EXPECT_EQ(Scene::Name(), "SchoolScene") << scene;
+        TakeErrors();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
@@ -70,6 +71,7 @@ void Painter::InitOverlay() {
 
 void Painter::ClickDraw(Vec2 screenPosOrUV, Handle<Camera> camera, const Texture* pen, float penScale,
                         const Material* drawMat, RenderTexture* rt, bool posIsInRectangle) {
+    if (!penMat) throw Error("{} has no pen material", Owner().Path());
     if (!pen) pen = PenTexture().get();
     if (!rt) rt = m_rt.get();
     const std::optional<Vec2> uv = ToUV(screenPosOrUV, camera, posIsInRectangle);
@@ -86,7 +88,8 @@ void Painter::Drawing(Vec2 screenPosOrUV, Handle<Camera> camera, RenderTexture* 
 }
 
 void Painter::DrawRT2OtherRT(const RenderTexture* rt, RenderTexture* otherRt, const Material* drawMat) const {
-    if (rt && otherRt) Pen(*otherRt, drawMat ? *drawMat : *penMat).Stamp(*rt, rt->Size() / 2.0f, rt->Size());
+    const Material* material = drawMat ? drawMat : penMat.get();
+    if (rt && otherRt && material) Pen(*otherRt, *material).Stamp(*rt, rt->Size() / 2.0f, rt->Size());
 }
 
 void Painter::SetSourceTex(std::shared_ptr<Texture> texture) {

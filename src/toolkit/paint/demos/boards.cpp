@@ -1,5 +1,8 @@
 // The free-painting boards: one for each way of painting, all with the same tools.
 
+#include <utility>
+
+#include "engine/core/error.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -40,6 +43,11 @@ protected:
 
 private:
     void OnFixedStep() override {
+        if (!painter->penMat) {
+            // Said once, rather than at every step.
+            if (std::exchange(saidNoPen, true)) return;
+            throw Error("{} has no pen material", painter->Owner().Path());
+        }
         const SceneObject& pen = Toggle::ActiveIn(*leftBar)->Owner();
         TakePen(pen.Get<Image>()->sprite->texture, isColorfulBar->IsOn());
         if (!isColorfulBar->IsOn()) {
@@ -60,6 +68,7 @@ private:
     Handle<Slider> penAlphaBar;
     Handle<Slider> penScaleBar;
     Handle<Slider> penLerp;
+    bool saidNoPen = false;
 };
 
 class GameViewController : public PaintBoard {
