@@ -1,3 +1,4 @@
+#include "engine/core/error.h"
 #include "engine/platform/screen.h"
 #include "loading/messenger.h"
 #include "promotion/paging/main_page_scroll_view.h"
@@ -92,6 +93,10 @@ TEST_F(PagingTest, TheDotsStandInARowAndOneIsLit) {
     EXPECT_EQ(row->ChildAt(2)->LocalPosition(), Vec3(28, 0, 0));
     EXPECT_EQ(row->ChildAt(0)->Get<Image>()->sprite->name, "off");
     EXPECT_EQ(row->ChildAt(2)->Get<Image>()->sprite->name, "on");
+
+    const auto unset = Build(R"({"name": "unset", "components": {"PageControl": {"spritePageOn": "on"}}})");
+    EXPECT_THAT([&] { unset->Get<PageControl>()->BindingPage(3); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("unset has no picture")));
 }
 
 }  // namespace

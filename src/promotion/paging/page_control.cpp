@@ -1,5 +1,6 @@
 #include "promotion/paging/page_control.h"
 
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 
 namespace pomari::promotion {
@@ -16,6 +17,7 @@ void PageControl::Describe(Type<PageControl>& type) {
 }
 
 void PageControl::BindingPage(int totalPage) {
+    if (!spritePageOff) throw Error("{} has no picture for its dots", Owner().Path());
     const Vec2 size = spritePageOff->texture->Size();
     Owner().SetSize({totalPage * (size.x + kGap) - kGap, size.y});
     imgItemList.clear();
