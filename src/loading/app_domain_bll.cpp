@@ -28,7 +28,12 @@ Handle<Component> GetComponent(const Domain& domain, SceneObject& object, const 
         const Component& component = *handle;
         if (isScript) {
             const Handle<Adaptor> adaptor = handle.As<Adaptor>();
-            if (adaptor && adaptor->AppDomain == domain && adaptor->ILInstance->ClassName() == className) return handle;
+            if (!adaptor || adaptor->AppDomain != domain) continue;
+            if (!adaptor->ILInstance) {
+                log::Error("{} has a script adaptor without its script", object.Path());
+            } else if (adaptor->ILInstance->ClassName() == className) {
+                return handle;
+            }
         } else if (const TypeInfo* type = TypeInfo::Of(typeid(component))) {
             if (type->IsA(*TypeInfo::Require(className).native)) return handle;
         }

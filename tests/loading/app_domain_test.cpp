@@ -90,6 +90,17 @@ TEST_F(AppDomainTest, ScriptsAddAndGetComponentsAndOtherScripts) {
     EXPECT_THAT(TakeNotes(), ElementsAre("True", "no add", "SceneObject.name was used on an object that is destroyed"));
 }
 
+TEST_F(AppDomainTest, AnAdaptorWithoutItsScriptIsNamedAndPassedOver) {
+    CompileAndLoad(R"(class Part : SceneScript { }
+        class Level : SceneScript { void InvokeMethod1() { Test.Note(Get<Part>() == null, Get<Level>() == this); } })");
+    const auto level = Attach("Level");
+    // An adaptor of the same domain whose script has not been made.
+    level->Add<ScriptBehaviourAdapter::Adaptor>().AppDomain = level->Get<ScriptBehaviourAdapter::Adaptor>()->AppDomain;
+    level->Send("InvokeMethod1");
+    EXPECT_THAT(TakeNotes(), ElementsAre("True True"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(level->Path() + " has a script adaptor without its script")));
+}
+
 TEST_F(AppDomainTest, IteratorsRunAsRoutines) {
     CompileAndLoad(R"(class Level : SceneScript {
         int start;
