@@ -1,5 +1,6 @@
 #include "toolkit/animator/animator_mini.h"
 
+#include "engine/core/error.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 #include "toolkit/animator/animator_system.h"
@@ -7,7 +8,9 @@
 namespace pomari::toolkit {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class AnimatorMiniTest : public test::EngineTest {
 protected:
@@ -82,6 +85,25 @@ TEST_F(AnimatorMiniTest, AnOverListenerMayChangeTheStateAndADestroyedAnimatorIsS
     EXPECT_THAT(heard, ElementsAre());
     StepSeconds(0.5f);
     EXPECT_THAT(heard, ElementsAre("jump over"));
+}
+
+TEST_F(AnimatorMiniTest, StatesThatPassIntoEachOtherAtOnceAreNamedInsteadOfRecursingWithoutEnd) {
+    const auto animator = Make(R"("HasExitTime": false, "_fields": [{"condition": 0, "bool_value": true}])");
+    Build(R"({"name": "back", "components": {"ConditionLabel": {"next_tag": "idle", "HasExitTime": false}}})",
+          animator->Owner().Child("jump"));
+    animator->SetBool("go", true);
+    EXPECT_THAT(
+        [&] { animator->ChangeState("idle"); },
+        testing::ThrowsMessage<Error>(testing::HasSubstr(
+            animator->Owner().Path() + " changes from state to state without end: idle, jump, idle, jump, idle")));
+
+    // Its next round says so again, and the others go on.
+    const auto other = Make(R"("_fields": [{"condition": 0, "bool_value": true}])");
+    other->AddListener("jump", false, Note("jump entered"));
+    other->SetBool("go", true);
+    StepSeconds(1.2f);
+    EXPECT_THAT(heard, ElementsAre("jump entered"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("without end")));
 }
 
 TEST_F(AnimatorMiniTest, AParameterIsFoundOnlyWithItsType) {

@@ -13,6 +13,23 @@ using AnimatorMiniModelClass::ParameterType;
 
 const Registration<AnimatorMini, SceneScript> kRegistration("AnimatorMini");
 
+// A transition without exit time changes the state from inside the change that entered its state. Far more such
+// changes inside one another than an animator has states can only be states that pass into each other without end.
+constexpr size_t kMostChangesInside = 64;
+constexpr size_t kStatesNamed = 4;
+
+/// Notes a change of state for as long as it is under way.
+class Entering {
+public:
+    Entering(std::vector<std::string>& chain, const std::string& tag) : chain(chain) { chain.push_back(tag); }
+    ~Entering() { chain.pop_back(); }
+    Entering(const Entering&) = delete;
+    Entering& operator=(const Entering&) = delete;
+
+private:
+    std::vector<std::string>& chain;
+};
+
 std::string WarnOfNoMatch(const AnimatorMini::Key& key, ParameterType type, bool quoted) {
     constexpr const char* kTypeNames[] = {"Float", "Integer", "Bool"};
     const std::string name =
@@ -60,6 +77,13 @@ void AnimatorMini::ChangeState(const std::string& tag) {
         if (!auto_apply) log::Info("the motion is not apply, use ApplyBuiltInMotion instead");
         return;
     }
+    if (entering.size() >= kMostChangesInside) {
+        std::string last;
+        for (size_t index = entering.size() - kStatesNamed; index < entering.size(); ++index)
+            last += entering[index] + ", ";
+        throw Error("{} changes from state to state without end: {}{}", Owner().Path(), last, tag);
+    }
+    const Entering change(entering, tag);
     // Cleared first, so that a listener that changes the state itself is not run again from inside.
     if (std::exchange(is_current, false)) {
         RunOverListeners();

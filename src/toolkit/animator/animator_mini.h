@@ -82,6 +82,7 @@ private:
     float progress = 0;
     bool is_current = false;  ///< The current state's animation has played through.
     bool isApply = false;
+    std::vector<std::string> entering;  ///< The changes of state under way, inside one another.
 };
 
 }  // namespace pomari::toolkit
