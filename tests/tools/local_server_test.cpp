@@ -139,6 +139,28 @@ TEST_F(LocalServerTest, RebuiltContentRaisesOnlyTheStampsAndVersionsThatChanged)
     EXPECT_EQ(rebuilt.at(1).Version, packages.at(1).Version);
 }
 
+TEST_F(LocalServerTest, PackagesOnAnotherHostKeepTheirAddressAndTheOthersGetTheServers) {
+    content.Write("files/a.zip", "12345");
+    content.Write("catalogue.json", R"({"levels": [
+        {"game_id": 1, "category_id": 1, "name": "a", "file": "files/a.zip"},
+        {"game_id": 2, "category_id": 1, "name": "b", "file": "http://packages.example:8000/levels/b.zip"},
+        {"game_id": 3, "category_id": 1, "name": "c", "file": "HTTPS://packages.example/c.zip"}],
+        "modules": [{"res_id": 5, "file": "https://packages.example/m.zip"}, {"res_id": 6, "file": "files/a.zip"}]})");
+    std::vector<std::string> levels;
+    for (const LevelResInfo& level : Ask<std::vector<LevelResInfo>>(&LevelDal::GetResList)) {
+        levels.push_back(level.LevelFile);
+    }
+    const std::string local = localServer->Address();
+    EXPECT_THAT(levels, testing::ElementsAre(local + "files/a.zip", "http://packages.example:8000/levels/b.zip",
+                                             "HTTPS://packages.example/c.zip"));
+
+    std::vector<std::string> modules;
+    for (const RecommendResInfo& module : Ask<std::vector<RecommendResInfo>>(&RecommendDal::GetResList)) {
+        modules.push_back(Format("{} {}", module.LevelFile, module.SizeByte));
+    }
+    EXPECT_THAT(modules, testing::ElementsAre("https://packages.example/m.zip 0", local + "files/a.zip 5"));
+}
+
 TEST_F(LocalServerTest, ServesRangesOfItsFilesAndNothingElse) {
     content.Write("files/p.zip", "0123456789");
     WriteCatalogue("p.zip");

@@ -1,6 +1,7 @@
 #include "content.h"
 
 #include "engine/core/error.h"
+#include "engine/net/url.h"
 #include "engine/storage/crypto.h"
 
 namespace pomari::local_server {
@@ -80,6 +81,8 @@ Json Content::Package(const std::string& name, const Json& entry, const std::str
     // A package is named by the hash of its content, so its name changes whenever it does.
     const std::string file = entry.at("file");
     const std::string version = std::to_string(revisions.Of(name, file));
+    // A package on another host is listed at its own address; its size is not known here.
+    if (url::IsWeb(file)) return {{"ver", version}, {"file", file}, {"size_byte", 0}};
     return {{"ver", version}, {"file", base + file}, {"size_byte", files::Size(PathOf(file)).value_or(0)}};
 }
 
