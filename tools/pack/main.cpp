@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -93,7 +94,21 @@ void Collect(const fs::path& folder, const std::string& prefix, Scratch& scratch
     if (!scripts.empty()) Compile(scripts, package[prefix + "ZuvProject.dll"] = scratch.New("ZuvProject.dll"));
 }
 
+/// Recipes and drawings of the content build, which the app cannot load: packed as they are, the level would fail only
+/// when it opens.
+constexpr std::string_view kBuildSources[] = {".py", ".svg"};
+
+void RefuseBuildSources(const fs::path& source) {
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        if (entry.is_regular_file() && std::ranges::find(kBuildSources, entry.path().extension()) != std::end(kBuildSources)) {
+            throw Error("{} is a source of the content build: pack the folder that the build stages instead",
+                        entry.path().lexically_relative(source).string());
+        }
+    }
+}
+
 std::string Pack(const fs::path& source, const fs::path& output) {
+    RefuseBuildSources(source);
     Scratch scratch(output);
     Files package;
     Collect(source, "", scratch, package);
