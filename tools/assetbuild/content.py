@@ -6,6 +6,7 @@ Builds what the local server serves: stages the sources like assets, packs each 
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -27,7 +28,31 @@ def _read_catalogue(staging):
     return catalogue
 
 
-def _pack_all(folders, staging, store, packer):
+def _source_of(staged, staging, source):
+    """The author's file of which a staged file is a copy, or None. A copy has the same bytes, and so the same lines."""
+    relative = staged.relative_to(staging)
+    if (source / relative).is_file():
+        return source / relative if (source / relative).read_bytes() == staged.read_bytes() else None
+    # A recipe may have copied it from elsewhere, as the levels do with the shared scripts.
+    copies = [path for path in source.rglob(staged.name) if path.read_bytes() == staged.read_bytes()]
+    return copies[0] if len(copies) == 1 else None
+
+
+def _name_sources(message, staging, source):
+    """Puts the author's files in the place of their staged copies in a tool's message."""
+    prefixes = "|".join(re.escape(str(folder)) for folder in {staging, staging.absolute()})
+
+    def original(match):
+        staged = Path(match[0])
+        if staged.is_dir() and (source / staged.relative_to(match[1])).is_dir():
+            return str(source / staged.relative_to(match[1]))
+        found = _source_of(staged, Path(match[1]), source) if staged.is_file() else None
+        return str(found) if found else match[0]
+
+    return re.sub(rf"({prefixes})/[^\s():]+", original, message)
+
+
+def _pack_all(folders, staging, store, packer, source):
     """Packs the folders whose files, or whose tools, have changed, and returns each one's file name."""
     staged = sorted(json.loads((staging / MANIFEST).read_text()).items())
     tools = hashlib.sha1(packer.read_bytes() + packer.with_name("Pomari.dll").read_bytes()).hexdigest()
@@ -39,7 +64,10 @@ def _pack_all(folders, staging, store, packer):
         key = hashlib.sha1(repr((tools, files)).encode()).hexdigest()
         if key in known and (store / known[key]).exists():
             return key, known[key]
-        return key, run(packer, staging / folder, store).decode().strip()
+        try:
+            return key, run(packer, staging / folder, store).decode().strip()
+        except BuildError as failure:
+            raise BuildError(_name_sources(str(failure), staging, source)) from None
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         packed = list(pool.map(pack, folders))
@@ -56,7 +84,7 @@ def build(source, staging, output, packer):
 
     catalogue = _read_catalogue(staging)
     packaged = [record for records in catalogue.values() for record in records if "package" in record]
-    names = _pack_all([record["package"] for record in packaged], staging, store, packer)
+    names = _pack_all([record["package"] for record in packaged], staging, store, packer, source)
     for record in packaged:
         record["file"] = f"files/packages/{names[record.pop('package')]}"
 
