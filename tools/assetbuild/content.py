@@ -1,6 +1,7 @@
-"""usage: python3 -m assetbuild.content SOURCE_FOLDER STAGING_FOLDER OUTPUT_FOLDER POMARI_PACK
+"""usage: python3 -m assetbuild.content SOURCE_FOLDER STAGING_FOLDER OUTPUT_FOLDER POMARI_PACK COMPONENTS
 
-Builds what the local server serves: stages the sources like assets, packs each package, and writes the catalogue.
+Builds what the local server serves: stages the sources like assets, checks the scenes against the COMPONENTS that
+pomari-bindings lists, packs each package, and writes the catalogue.
 """
 
 import hashlib
@@ -52,6 +53,43 @@ def _name_sources(message, staging, source):
     return re.sub(rf"({prefixes})/[^\s():]+", original, message)
 
 
+def _check_object(node, path, known):
+    """Checks an object of a scene or template and those below it, as loading it would, and names the first fault."""
+    name = node.get("name")
+    here = f"{path}/{name}" if path else str(name or "(unnamed)")
+    components = node.get("components", {})
+    for key, fields in components.items() if isinstance(components, dict) else ():
+        kind = key.split("#")[0]
+        if kind not in known:
+            raise BuildError(f'{here}: components: unknown component "{key}"')
+        for field in fields if isinstance(fields, dict) else ():
+            if field not in known[kind]:
+                raise BuildError(f"{here}: {key}.{field}: unknown field")
+    children = node.get("children", [])
+    for child in children if isinstance(children, list) else ():
+        if isinstance(child, dict):
+            _check_object(child, here, known)
+
+
+def _check_scenes(folders, staging, source, components):
+    """Checks the components and fields that the scenes and templates in the packages' bundles name."""
+    known = json.loads(components.read_text())
+    for folder in folders:
+        for path in sorted((staging / folder).rglob("resource_android/*/**/*.json")):
+            parts = path.relative_to(staging / folder).parts
+            inside = parts[parts.index("resource_android") + 2 : -1]
+            if "Scenes" not in inside and "Prefabs" not in inside:
+                continue
+            scene = json.loads(path.read_text())
+            try:
+                is_scene = isinstance(scene, dict) and isinstance(scene.get("objects"), list)
+                for node in scene["objects"] if is_scene else [scene]:
+                    if isinstance(node, dict):
+                        _check_object(node, "", known)
+            except BuildError as error:
+                raise BuildError(f"{_source_of(path, staging, source) or path}: {error}") from None
+
+
 def _pack_all(folders, staging, store, packer, source):
     """Packs the folders whose files, or whose tools, have changed, and returns each one's file name."""
     staged = sorted(json.loads((staging / MANIFEST).read_text()).items())
@@ -75,7 +113,7 @@ def _pack_all(folders, staging, store, packer, source):
     return {folder: name for folder, (_, name) in zip(folders, packed)}
 
 
-def build(source, staging, output, packer):
+def build(source, staging, output, packer, components):
     sources.build(source, staging)
     store = output / "files/packages"
     store.mkdir(parents=True, exist_ok=True)
@@ -84,6 +122,7 @@ def build(source, staging, output, packer):
 
     catalogue = _read_catalogue(staging)
     packaged = [record for records in catalogue.values() for record in records if "package" in record]
+    _check_scenes({record["package"] for record in packaged}, staging, source, components)
     names = _pack_all([record["package"] for record in packaged], staging, store, packer, source)
     for record in packaged:
         record["file"] = f"files/packages/{names[record.pop('package')]}"
@@ -98,7 +137,7 @@ def build(source, staging, output, packer):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
     try:
         build(*map(Path, sys.argv[1:]))

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace pomari::bindings {
+
+/// Every component that a scene file can name, with the fields that it can set there, as a JSON object. The content
+/// build checks a level's scenes against it, so that a misspelt name is found before the level is played.
+std::string WriteComponentFields();
+
+}  // namespace pomari::bindings
