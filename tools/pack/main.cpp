@@ -100,7 +100,8 @@ constexpr std::string_view kBuildSources[] = {".py", ".svg"};
 
 void RefuseBuildSources(const fs::path& source) {
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
-        if (entry.is_regular_file() && std::ranges::find(kBuildSources, entry.path().extension()) != std::end(kBuildSources)) {
+        if (entry.is_regular_file() &&
+            std::ranges::find(kBuildSources, entry.path().extension()) != std::end(kBuildSources)) {
             throw Error("{} is a source of the content build: pack the folder that the build stages instead",
                         entry.path().lexically_relative(source).string());
         }
