@@ -5,6 +5,7 @@
 #include "loading/caches/resources_util.h"
 #include "minigames/writing/baking_material.h"
 #include "minigames/writing/paint_controller.h"
+#include "support/child_hand.h"
 #include "support/chinese_lesson_test.h"
 
 namespace pomari::minigames::CCWrite {
@@ -54,6 +55,46 @@ TEST_F(WritingTest, AWobblyStrokeStaysAndWrongOnesAreWiped) {
     EXPECT_TRUE(IsInked(Middle(right))) << "in the frame of the move";
     EXPECT_FALSE(Shows("Gesture/finger"));
 }
+
+/// 三 has the shortest stroke, whose end lies nearest its marker, and strokes that lie side by side; in 个 the second
+/// stroke starts right beside the first.
+class ChildWritingTest : public WritingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChildWritingTest, AChildsWobblyStrokesAreTakenAndEveryWrongKindIsWiped) {
+    using Kind = test::ChildHand::Kind;
+    // Wrong strokes of a steady hand, and right ones of a wobblier one.
+    constexpr float kWrongWobble = 25, kRightWobble = 40;
+    constexpr int kSeeds = 3;
+    OpenWriting(GetParam());
+    std::vector<Path> strokes;
+    for (int stroke = 0; stroke < SceneObject::FindFirst<DBAccess>()->Count(); ++stroke)
+        strokes.push_back(Stroke(stroke));
+
+    for (size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+        const bool isLast = stroke + 1 == strokes.size();
+        const Path next = isLast ? Path() : strokes[stroke + 1];
+        for (const Kind kind : test::ChildHand::kKinds) {
+            if (kind == Kind::Correct || (kind == Kind::NextStroke && isLast)) continue;
+            for (uint32_t seed = 0; seed < kSeeds; ++seed) {
+                test::ChildHand hand(kWrongWobble, seed);
+                Write(hand.Make(kind, strokes[stroke], next));
+                EXPECT_TRUE(StartsAt(static_cast<int>(stroke)) && !Shows("touch_end/star"))
+                    << test::ChildHand::Name(kind) << " was taken for stroke " << stroke << ", seed " << seed;
+                EXPECT_FALSE(IsInked(Middle(strokes[stroke]))) << test::ChildHand::Name(kind);
+            }
+        }
+        test::ChildHand hand(kRightWobble, static_cast<uint32_t>(stroke));
+        Write(hand.Write(strokes[stroke]));
+        if (isLast) {
+            EXPECT_TRUE(Shows("touch_end/star")) << "the last stroke is taken";
+        } else {
+            EXPECT_TRUE(StartsAt(static_cast<int>(stroke + 1))) << "stroke " << stroke << " is taken";
+        }
+        EXPECT_TRUE(IsInked(Middle(strokes[stroke])));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ChildWritingTest, testing::Values(3, 5));
 
 TEST_F(WritingTest, TheGameIsExplainedUntilItHasBeenFinishedOnce) {
     OpenWriting(2);

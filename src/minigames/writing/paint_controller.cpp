@@ -16,7 +16,9 @@ const Registration<PaintController, SceneScript> kRegistration("PaintController"
 constexpr float kEnoughCoverage = 0.4f;
 constexpr float kTooWideBrush = 0.8f;
 constexpr float kNarrowedBrush = 0.6f;
-constexpr Vec2 kStartMarkerSize{0.8f};
+/// The start marker takes a press as far off as a small child's fingertip lands: 60 pixels on either side at the
+/// design size. Much more, and the press at the end of the shortest stroke would start it backwards.
+constexpr Vec2 kStartMarkerSize{1.2f};
 constexpr float kStartMarkerDelay = 0.02f;
 constexpr Color kInk{1, 0, 0, 1};
 

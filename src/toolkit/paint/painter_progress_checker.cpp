@@ -8,8 +8,6 @@ namespace {
 
 const Registration<PainterProgressChecker, SceneScript> kRegistration("PainterProgressChecker");
 
-/// The part of the pen's radius within which a point counts as covered.
-constexpr float kReach = 0.75f;
 constexpr float kGridPerPenSize = 0.25f;
 
 bool IsOnGrid(int place, int grid) { return grid > 0 ? place % grid == 0 : place == 0; }
@@ -31,7 +29,8 @@ std::shared_ptr<PainterCheckData> PainterCheckData::Decode(const AssetFile& file
 
 void PainterProgressChecker::Describe(Type<PainterProgressChecker>& type) {
     type.Field("checkData", &PainterProgressChecker::checkData)
-        .Field("canResetData", &PainterProgressChecker::canResetData);
+        .Field("canResetData", &PainterProgressChecker::canResetData)
+        .Field("reach", &PainterProgressChecker::reach);
 }
 
 float PainterProgressChecker::Progress() const {
@@ -94,6 +93,6 @@ Vec2 PainterProgressChecker::ToLocal(Vec2 screenPos, Handle<Camera> camera) cons
     return Owner().ToLocal((camera ? camera : Camera::Main())->ScreenToWorld(screenPos));
 }
 
-bool PainterProgressChecker::Reaches(Vec2 pen, Vec2 point) const { return glm::distance(pen, point) < kReach * Step(); }
+bool PainterProgressChecker::Reaches(Vec2 pen, Vec2 point) const { return glm::distance(pen, point) < reach * Step(); }
 
 }  // namespace pomari::toolkit

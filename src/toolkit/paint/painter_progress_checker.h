@@ -46,6 +46,9 @@ public:
     std::shared_ptr<PainterCheckData> checkData;
     /// Without it, covered points are taken out of the template itself.
     bool canResetData = true;
+    /// The part of the pen's radius within which a point counts as covered. At 1 a point counts once the ink that
+    /// the painter draws along the same way reaches it.
+    float reach = 0.75f;
 
 private:
     void OnStart() override { Reset(); }

@@ -13,8 +13,9 @@ STORIES = ["FlyMachine", "EatChip", "BeatBalloon", "Bath", "EatFoodAndChangeColo
 BOARD = (-1.7, -0.5)  # its middle, in the world
 SQUARE = 480
 PEN = 50
-# How far a finger may stray. It is more than the start marker's half diagonal, 57.
-MARGIN = 64
+# How far a finger may stray from a stroke's middle, in pixels of the square: a child's drift, and the overshoot at the
+# end. It is more than the start marker's half diagonal, 85, so that every press that the marker takes is inside.
+MARGIN = 88
 
 EXPLANATION = "cong2 lv4 dian3 kai1 shi3, gen1 zhe5 xiao2 shou3 xie3 yi5 xie3."  # 从绿点开始，跟着小手写一写。
 PROMPT = "xie3 yi5 xie3 ba5."  # 写一写吧。
@@ -72,7 +73,8 @@ def scene(number, strokes, story):
             "penMat": "Materials/Pen", "canvasMat": "Materials/LineCanvas",
         },
         "ResizePainterQuad": {},
-        "PainterProgressChecker": {},
+        # A check point counts once the ink covers it: the pen's whole radius.
+        "PainterProgressChecker": {"reach": 1},
     }  # fmt: skip
     game = {
         "AreaCache": {"polygonCollider2Ds": [f"Board/{name}" for name in names]},
