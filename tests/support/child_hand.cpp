@@ -80,6 +80,11 @@ int ChildHand::Frames(float fromSeconds, float toSeconds) {
     return std::max(1, static_cast<int>(std::lround(Uniform(fromSeconds, toSeconds) / game_time::kTick)));
 }
 
+void ChildHand::NewTremor() {
+    tremorHertz = {Uniform(kTremorHertz[0], kTremorHertz[1]), Uniform(kTremorHertz[0], kTremorHertz[1])};
+    tremorPhase = {Uniform(0, kTau), Uniform(0, kTau)};
+}
+
 Vec2 ChildHand::Tremor(int frame) const {
     const float time = static_cast<float>(frame) * game_time::kTick;
     return kTremor * wobble *
@@ -107,8 +112,7 @@ auto ChildHand::Make(Kind kind, const Path& line, const Path& next) -> Path {
 }
 
 auto ChildHand::Write(const Path& line) -> Path {
-    tremorHertz = {Uniform(kTremorHertz[0], kTremorHertz[1]), Uniform(kTremorHertz[0], kTremorHertz[1])};
-    tremorPhase = {Uniform(0, kTau), Uniform(0, kTau)};
+    NewTremor();
     const int frames = Frames(kShortestStroke, kLongestStroke);
     const Vec2 miss = InDisc(kStartMiss * wobble);
     const float length = Length(line), overshoot = Uniform(kLeastOvershoot, kMostOvershoot) * wobble;
@@ -142,8 +146,7 @@ auto ChildHand::Write(const Path& line) -> Path {
 }
 
 auto ChildHand::Tap(const Path& line) -> Path {
-    tremorHertz = {Uniform(kTremorHertz[0], kTremorHertz[1]), Uniform(kTremorHertz[0], kTremorHertz[1])};
-    tremorPhase = {Uniform(0, kTau), Uniform(0, kTau)};
+    NewTremor();
     const Vec2 at = Vec2(line.front()) + InDisc(kStartMiss * wobble);
     Path path;
     for (int frame = 0, frames = Frames(kShortestTap, kLongestTap); frame <= frames; ++frame) {
@@ -154,8 +157,7 @@ auto ChildHand::Tap(const Path& line) -> Path {
 }
 
 auto ChildHand::Scribble(const Path& line) -> Path {
-    tremorHertz = {Uniform(kTremorHertz[0], kTremorHertz[1]), Uniform(kTremorHertz[0], kTremorHertz[1])};
-    tremorPhase = {Uniform(0, kTau), Uniform(0, kTau)};
+    NewTremor();
     const float length = Length(line);
     const auto [middle, direction] = Along(line, length / 2);
     const Vec2 across(-direction.y, direction.x), start = middle + InDisc(kStartMiss * wobble);

@@ -42,6 +42,8 @@ private:
     float Uniform(float from, float to);
     Vec2 InDisc(float radius);
     int Frames(float fromSeconds, float toSeconds);
+    /// Each stroke trembles at a pace of its own.
+    void NewTremor();
     Vec2 Tremor(int frame) const;
 
     std::mt19937 random;
