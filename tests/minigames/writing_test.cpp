@@ -63,7 +63,7 @@ class ChildWritingTest : public WritingTest, public testing::WithParamInterface<
 TEST_P(ChildWritingTest, AChildsWobblyStrokesAreTakenAndEveryWrongKindIsWiped) {
     using Kind = test::ChildHand::Kind;
     // Wrong strokes of a steady hand, and right ones of a wobblier one.
-    constexpr float kWrongWobble = 25, kRightWobble = 40;
+    constexpr float kWrongWobble = 25, kRightWobble = 55;
     constexpr int kSeeds = 3;
     OpenWriting(GetParam());
     std::vector<Path> strokes;
