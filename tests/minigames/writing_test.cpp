@@ -56,6 +56,16 @@ TEST_F(WritingTest, AWobblyStrokeStaysAndWrongOnesAreWiped) {
     EXPECT_FALSE(Shows("Gesture/finger"));
 }
 
+TEST_F(WritingTest, ThePenStampNeedsNoPenMaterialToStartTheGame) {
+    OpenWriting(3);
+    PaintController& game = *SceneObject::FindFirst<PaintController>();
+    game.painter->penMat = nullptr;
+    game.InitGameStatus();
+    Step();
+    EXPECT_TRUE(StartsAt(0));
+    EXPECT_TRUE(game.canTouch);
+}
+
 /// 三 has the shortest stroke, whose end lies nearest its marker, and strokes that lie side by side; in 个 the second
 /// stroke starts right beside the first.
 class ChildWritingTest : public WritingTest, public testing::WithParamInterface<int> {};

@@ -41,7 +41,8 @@ void PaintController::InitGameStatus() {
     LinkIfEmpty(setting);
     LinkIfEmpty(areaCache);
     LinkIfEmpty(audioCache);
-    if (cookie) painter->penMat->Set("_MainTex", cookie->texture);
+    // Without a pen material the painter has said so, and names itself at the first press.
+    if (cookie && painter->penMat) painter->penMat->Set("_MainTex", cookie->texture);
     if (!isGuide) canTouch = true;
     CheckStroke(step);
     original_texture = std::make_shared<RenderTexture>(painter->renderTexWidth(), painter->renderTexHeight());
