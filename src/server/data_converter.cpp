@@ -51,6 +51,21 @@ int StandardOffset(int64_t unixSeconds) {
     return calendar::ToLocal(unixSeconds).utcOffset;
 }
 
+/// Seconds since 1970 on a wall clock, written with a date pattern.
+std::string WallClockText(int64_t wallSeconds, std::string_view pattern) {
+    const std::time_t wallClock = wallSeconds;
+    std::tm time{};
+    gmtime_r(&wallClock, &time);
+
+    std::string text;
+    while (!pattern.empty()) {
+        const std::string_view run = TakeRun(pattern);
+        const DatePart* part = FindPart(run.front());
+        text += part ? Format("{:0{}}", time.*part->member + part->base, run.size()) : std::string(run);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string DataConverter::ToString(const Json& value) {
@@ -93,17 +108,11 @@ int DataConverter::DaylightSavingSeconds() {
 
 std::string DataConverter::TimeStampToString(double seconds, std::string_view pattern) {
     const auto stamp = static_cast<int64_t>(std::floor(seconds));
-    const std::time_t wallClock = stamp + StandardOffset(stamp);
-    std::tm time{};
-    gmtime_r(&wallClock, &time);
+    return WallClockText(stamp + StandardOffset(stamp), pattern);
+}
 
-    std::string text;
-    while (!pattern.empty()) {
-        const std::string_view run = TakeRun(pattern);
-        const DatePart* part = FindPart(run.front());
-        text += part ? Format("{:0{}}", time.*part->member + part->base, run.size()) : std::string(run);
-    }
-    return text;
+std::string DataConverter::DateTimeToString(int64_t unixSeconds, std::string_view pattern) {
+    return WallClockText(unixSeconds + calendar::ToLocal(unixSeconds).utcOffset, pattern);
 }
 
 std::optional<int64_t> DataConverter::StringToDateTime(std::string_view text, std::string_view pattern) {

@@ -31,7 +31,10 @@ public:
     static int DaylightSavingSeconds();
 
     // A date pattern is made of "yyyy", "MM", "dd", "HH", "mm" and "ss"; a single letter is not padded.
+    /// The seconds after the start of 1970 in the zone's standard time, which leaves daylight saving out.
     static std::string TimeStampToString(double seconds, std::string_view pattern);
+    /// The local date and time of a Unix time, daylight saving included, as `StringToDateTime` reads it back.
+    static std::string DateTimeToString(int64_t unixSeconds, std::string_view pattern);
     /// The Unix time of a local date and time, or nothing when the text does not fit the pattern or the calendar.
     static std::optional<int64_t> StringToDateTime(std::string_view text, std::string_view pattern);
 

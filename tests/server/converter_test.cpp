@@ -74,6 +74,23 @@ TEST(ConverterTest, DatesFollowTheirPatternInLocalTime) {
     }
 }
 
+TEST(ConverterTest, ALocalDateAndTimeReadsBackAsTheSameMomentAlsoInSummerTime) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    constexpr const char* kPattern = "yyyy-MM-dd HH:mm:ss";
+    const struct {
+        int64_t moment;
+        const char* local;
+        const char* standard;
+    } cases[] = {{1'709'164'805, "2024-02-29 01:00:05", "2024-02-29 01:00:05"},
+                 {1'719'792'005, "2024-07-01 02:00:05", "2024-07-01 01:00:05"}};
+    for (const auto& [moment, local, standard] : cases) {
+        EXPECT_EQ(DataConverter::DateTimeToString(moment, kPattern), local);
+        EXPECT_EQ(DataConverter::StringToDateTime(local, kPattern), moment);
+        EXPECT_EQ(DataConverter::TimeStampToString(static_cast<double>(moment), kPattern), standard);
+    }
+}
+
 TEST(ConverterTest, AesAgreesWithTheOpensslCommand) {
     EXPECT_ANY_THROW(DataConverter::AesEncrypt("without a key"));
     application::Current().settings["AesKey"] = "sample_aes_key_for_local_use_001";

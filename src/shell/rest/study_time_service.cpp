@@ -88,8 +88,7 @@ void StudyTimeService::BeginRest() {
     totalPlayTime = 0;
     Preferences::SetInt(UserDefaultKey::TotalPlayTime, totalPlayTime);
     SetInRest(true);
-    Preferences::SetString(UserDefaultKey::BeginRestTime,
-                           DataConverter::TimeStampToString(static_cast<double>(beginRestTime), kTimePattern));
+    Preferences::SetString(UserDefaultKey::BeginRestTime, DataConverter::DateTimeToString(beginRestTime, kTimePattern));
 
     preSceneName = Scene::Name();
     GameManager& manager = GameManager::EnsureExists();
