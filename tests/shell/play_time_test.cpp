@@ -105,6 +105,17 @@ TEST_F(PlayTimeTest, TheGateEndsTheRestAndAScreenWithoutBackButtonGetsNone) {
     EXPECT_FALSE(manager->GetIsShowStatus());
 }
 
+TEST_F(PlayTimeTest, AListSceneComesBackFromTheRestWithoutTheLessonsBackButton) {
+    for (const char* list : {"MainScene", "ExamListScene", "ReadListScene2", "SpellListScene", "WriteListScene1"}) {
+        SCOPED_TRACE(list);
+        Open(list);
+        manager->ShowBtnBack();
+        ASSERT_EQ(After(7210), "RestScene");
+        EXPECT_EQ(After(301), list);
+        EXPECT_FALSE(manager->GetIsShowStatus());
+    }
+}
+
 TEST_F(PlayTimeTest, TheCompletionMarkLastsForTheDayAndTheUser) {
     StudyTimeService& service = StudyTimeService::getInstance();
     service.SetLastCompleteTime();
