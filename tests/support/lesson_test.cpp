@@ -111,7 +111,7 @@ void LessonTest::LeaveFromOffer() {
     ASSERT_TRUE(StepUntil([] { return Shows("RecommendVideo/btnDownload"); }));
     ASSERT_TRUE(Reaches("RecommendVideoScene"));
     Tap("btnGameBack");
-    ASSERT_TRUE(Reaches("AppRecommend"));
+    ASSERT_TRUE(Reaches("AppRecommendDetails"));
     EXPECT_FALSE(Shows("btnGameBack"));
     EXPECT_EQ(Bundle::OpenCount(), 0);
     EXPECT_FALSE(loading::AppDomainBll::getInstance().IsReady);

@@ -3,13 +3,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/storage/preferences.h"
-#include "lessons/video/recommend_video.h"
 #include "loading/items/load_back_scene_ctrl.h"
 #include "loading/items/load_video_scene_ctrl.h"
 #include "loading/loading_ctrl.h"
 #include "loading/messenger.h"
 #include "packages/recommend_res_service.h"
-#include "promotion/app_recommend_helper.h"
 #include "shell/game_manager.h"
 #include "shell/user_default_key.h"
 
@@ -77,7 +75,6 @@ void TrialLesson::UseGameFolder(loading::LoadHotPatchCtrl& item) const {
 
 void TrialLesson::Leave() const {
     shell::GameManager::Instance()->HideBtnBack();
-    if (RecommendVideo::ShowsClosingVideo()) return promotion::AppRecommendHelper::Complete();
     const auto item = std::make_shared<loading::LoadBackSceneCtrl>();
     item->LoadSceneType = cover;
     item->ClearResources = true;

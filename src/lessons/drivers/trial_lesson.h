@@ -21,8 +21,7 @@ struct TrialLesson {
     /// An item with the bundles and the scripts of the lesson's game folder.
     SceneItem GameItem(const std::string& sceneName, SceneItem item = {}) const;
     void UseGameFolder(loading::LoadHotPatchCtrl& item) const;
-    /// Drops what is queued, releases the lesson and returns to the detail page, or to the carousel once the lesson
-    /// has come to its closing video.
+    /// Drops what is queued, releases the lesson and returns to the detail page, from any step of the lesson.
     void Leave() const;
 
     /// Queues the item and starts the queue.

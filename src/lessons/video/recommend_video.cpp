@@ -167,11 +167,6 @@ void RecommendVideo::Leave() {
     queue.HaveScene() ? queue.GoLoading() : queue.GoBack();
 }
 
-bool RecommendVideo::ShowsClosingVideo() {
-    const auto video = SceneObject::FindFirst<RecommendVideo>();
-    return video && video->isEndVideo;
-}
-
 bool RecommendVideo::HasLeft() const { return LoadingCtrl::getInstance().GetCurrent() != item; }
 
 void RecommendVideo::CheckButtonSkin() {

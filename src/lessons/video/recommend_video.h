@@ -16,8 +16,6 @@ namespace pomari::lessons {
 class RecommendVideo : public SceneScript {
 public:
     static void Describe(Type<RecommendVideo>& type);
-    /// Whether the open scene has come to a lesson's closing video, which ends the lesson.
-    static bool ShowsClosingVideo();
 
 private:
     void OnStart() override;
