@@ -14,8 +14,9 @@ public:
 
     explicit ResService(std::string moduleName) : PackageCatalogue<Info>(0.1f), ModuleName(std::move(moduleName)) {}
 
-    /// Null when the item has no package.
-    Record GetResInfo(int levelId) { return this->Find(&Info::LevelId, levelId); }
+    /// Null when the item has no package. Item 0 never has one, even for a record that came without an id: its
+    /// folder is the module's, and unpacking there would replace every other item.
+    Record GetResInfo(int levelId) { return levelId == 0 ? nullptr : this->Find(&Info::LevelId, levelId); }
     void CreateResPath(int itemId) const { files::CreateFolders(GetItemPath(itemId)); }
 
     std::string GetModulePath() const { return PathHelper::GetSaveDirectory() + ModuleName + "/"; }

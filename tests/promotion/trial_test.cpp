@@ -151,6 +151,26 @@ TEST_F(TrialTest, AnUnpackedLessonStartsAtOnceUnlessItsFirstSceneIsGone) {
     EXPECT_EQ(lessons::MathSceneHelper::LevelId, kMathLesson);
 }
 
+TEST_F(TrialTest, APackageWithoutAnItemIsNeverUnpackedOverTheOtherLessons) {
+    dataFolder.Write("AppRecommend/Item2/Game/resource_android/scene_1", "bundle");
+    Open("AppRecommendDetails");
+    AppRecommendHelper::LevelId = 0;
+    Offer(test::MakeZip({{"Game/resource_android/scene_1", "x"}}));
+    const std::string catalogue = Success(Format(R"([{{"ver": "1.0", "file": "{}"}}])", url));
+    scripted.Answer([&](const auto& request, const auto& connection) {
+        request.Path().ends_with(".zip") ? ServeRange(request, connection) : connection.Reply(200, catalogue);
+    });
+    for (size_t tap = 1; tap <= 2; ++tap) {
+        Tap("btnExperience");
+        Settle();
+        EXPECT_FALSE(Shows("AppLevelDownload"));
+        EXPECT_EQ(scripted.Requests("v1/res/package").size(), tap) << "as for a lesson that has no package";
+    }
+    EXPECT_THAT(scripted.Requests(".zip"), testing::IsEmpty());
+    EXPECT_EQ(Saved("AppRecommend/Item2/Game/resource_android/scene_1"), "bundle");
+    EXPECT_NE(Saved("AppRecommend/Config/Res.txt"), "(missing)");
+}
+
 TEST_F(TrialTest, AFailureIsShownAndCanBeTriedAgain) {
     OpenWithPackage("Game/other");
     application::Current().network = Network::None;
