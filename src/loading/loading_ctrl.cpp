@@ -1,12 +1,26 @@
 #include "loading/loading_ctrl.h"
 
+#include "loading/caches/skeleton_preload.h"
 #include "loading/items/base_load_ctrl.h"
+#include "loading/items/lesson_release.h"
 #include "loading/package_scene_helper.h"
 #include "shell/game_manager.h"
 
 namespace pomari::loading {
 
 using shell::GameManager;
+
+namespace {
+
+constexpr const char* kAbandonError = "LoadingCtrl_Abandon异常";
+
+/// The scripts and bundles go only once the factory is empty, as after any lesson.
+Routine ReleaseAbandoned() {
+    co_await skeleton_preload::ClearFactory(kAbandonError);
+    ReleaseLesson(kAbandonError);
+}
+
+}  // namespace
 
 void LoadingCtrl::GoLoading() {
     GameManager::EnsureExists();
@@ -42,6 +56,13 @@ void LoadingCtrl::GoBack() {
     currentItem->ActionBack();
     // Unless the action has started a load of its own, nothing else would take a transition away.
     if (!IsLoading) GameManager::Instance()->HideTransition();
+}
+
+void LoadingCtrl::Abandon() {
+    if (currentItem) currentItem->Cancel();
+    RemoveScene();
+    IsLoading = false;
+    GameManager::EnsureExists().StartRoutine(ReleaseAbandoned());
 }
 
 }  // namespace pomari::loading

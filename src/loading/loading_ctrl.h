@@ -27,6 +27,9 @@ public:
     void LoadScene();
     /// Cancels the load and leaves by the item's `ActionBack`, or without one for the level list.
     void GoBack();
+    /// Cancels the load, empties the queue and releases what the lessons loaded, for a way out that leads elsewhere
+    /// than the item's own.
+    void Abandon();
 
     /// From `GoLoading` until the item's scene is up or the user has gone back.
     bool IsLoading = false;

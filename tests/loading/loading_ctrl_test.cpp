@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/skeleton/armature_factory.h"
+#include "loading/app_domain_bll.h"
 #include "loading/caches/skeleton_cache.h"
 #include "loading/items/load_back_scene_ctrl.h"
 #include "loading/items/load_package_scene_ctrl.h"
@@ -84,7 +85,8 @@ TEST_P(EveryCoverTest, HidesTheSceneAndOffersAWayOutOfAStuckLoad) {
     EXPECT_FALSE(SceneObject::Find("btnBack"));
     StepSeconds(kLoadingBackButtonDelay);
     Tap("btnBack");
-    EXPECT_TRUE(Reaches("LevelScene"));
+    // The loading scene leads back to the level list, a transition to the main scene.
+    EXPECT_TRUE(Reaches(ToString(cover).starts_with("Transition") ? "MainScene" : "LevelScene")) << Scene::Name();
     EXPECT_EQ(item->begun, 1);
     EXPECT_FALSE(manager->IsShowTransition);
 }
@@ -100,6 +102,31 @@ TEST_P(EveryCoverTest, LeavingWhileItComesInNeverBeginsTheItem) {
         EXPECT_EQ(item->begun, 0);
         EXPECT_FALSE(SceneObject::FindFirst<TransitionBehaviour>());
     }
+}
+
+TEST_F(LoadingTest, TheWayOutOfAStuckTransitionReleasesTheLessonAndDropsWhatIsQueued) {
+    queue.GoLoadingOnly(LevelItem(LoadingType::TransitionMath));
+    ASSERT_TRUE(Reaches("scene_1"));
+    manager->ShowBtnBack();
+    const auto stuck = Make(LoadingType::TransitionLesson), next = Make();
+    queue.AddScene(stuck);
+    queue.AddScene(next);
+    queue.GoLoading();
+    StepSeconds(kLoadingBackButtonDelay + 0.5f);
+    ASSERT_EQ(stuck->begun, 1);
+    EXPECT_EQ(Bundle::OpenCount(), 3);
+
+    Tap("btnBack");
+    EXPECT_TRUE(Reaches("MainScene"));
+    EXPECT_FALSE(manager->GetIsShowStatus());
+    EXPECT_FALSE(queue.HaveScene());
+    EXPECT_EQ(Bundle::OpenCount(), 0);
+    EXPECT_FALSE(AppDomainBll::getInstance().IsReady);
+    EXPECT_FALSE(ArmatureFactory::Shared().HasSkeleton(kHeroData));
+    EXPECT_FALSE(SkeletonCache::getInstance().CacheExist("", 0));
+    StepSeconds(4);
+    EXPECT_EQ(next->begun, 0);
+    EXPECT_EQ(Scene::Name(), "MainScene");
 }
 
 TEST_F(LoadingTest, ItemsRunOneForEachGoLoadingInTheOrderQueued) {
