@@ -38,8 +38,10 @@ TEST_F(CardGameTest, AnEndedTurnTakesNoMoreTapsAndTheRowSinksOnlyOnce) {
     StepSeconds(1);
     Game().DownKp(true);
     EXPECT_EQ(Driver::KpCount, 5);
-    ASSERT_FALSE(StepUntil([] { return false; }, 6));
+    // Long enough for the wrong card's voice to end and for anything it had started.
+    StepSeconds(6);
     EXPECT_EQ(RowHeight(), -5);
+    EXPECT_EQ(Driver::KpCount, 5);
 
     SceneObject::Find("kp")->SetPosition({0, -2.5f, 0});
     for (const char* card : {"KpCard1", "KpCard2", "KpCard3"}) Tap(OnScreen(SceneObject::Find(card)->Position()));
@@ -62,6 +64,18 @@ TEST_F(CardGameTest, TheFirstTurnShowsAHandAndMissingVoicesDoNotLockTheCards) {
     TapCard(right % 5 + 1);
     TapCard(right);
     EXPECT_FALSE(Shows("kp/Tips"));
+    EXPECT_TRUE(StepUntil([] { return Driver::KpCount == 1; }));
+}
+
+TEST_F(CardGameTest, TheFirstTurnDealtAgainAfterARightCardGivesOnlyTheTips) {
+    OpenCardGame();
+    TapCard(RightSlot());
+    Game().ShowKp(0);
+    const auto voice = SceneObject::Find("kp")->Get<AudioSource>();
+    voice->Stop();
+    EXPECT_FALSE(StepUntil([&] { return voice->IsPlaying(); }, 6)) << "the target was named again";
+    ASSERT_EQ(Driver::KpCount, 0);
+    TapCard(RightSlot());
     EXPECT_TRUE(StepUntil([] { return Driver::KpCount == 1; }));
 }
 

@@ -178,6 +178,8 @@ Routine GameCard::IsKpChange() {
     if (isTips || kpCount == 0) {
         isKp = isStart = true;
         co_await PlayAudioEffect(TipsPlayer, tipstring);
+        // A child who has found the first card already hears only the tips, and gets no hand.
+        if (!isTips && isClicked) co_return;
     } else if (kpCount == plan.FirstWordTurn()) {
         isKp = isStart = true;
         co_await PlayAudioEffectResources(audioPlayer, "level_word");
@@ -236,6 +238,7 @@ void GameCard::ChooseRight() {
     kpDbs[clooseTag - 1]->Play(AnimationOf(clooseTag, kCheer), 1);
     PlayAudioEffectResources(soundPlayer, "kapai");
     ActionChooseTrueAfterClicking(kpCount);
+    isClicked = true;
 }
 
 void GameCard::ChooseWrong() {

@@ -94,6 +94,8 @@ private:
     bool isStart = false;
     bool isKp = true;
     bool isTips = false;
+    /// A right card has been tapped since the scene started.
+    bool isClicked = false;
     std::string tipstring;
     /// What leads up to the child's next tap.
     RoutineHandle asking;
