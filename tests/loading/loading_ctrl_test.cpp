@@ -61,6 +61,12 @@ TEST_P(EveryCoverTest, LoadsALevelAndLeadsBackWithNothingLeft) {
     EXPECT_EQ(Bundle::OpenCount(), 3);
     EXPECT_TRUE(manager->GetIsShowStatus());
     EXPECT_FALSE(manager->IsShowTransition);
+    Object listener;
+    std::vector<std::string> heard;
+    constexpr const char* kMessages[] = {"Main_Kept", "IndexChange", "main_Dropped"};
+    for (const char* message : kMessages) {
+        Messenger<>::AddListener(message, {&listener, [&heard, message] { heard.emplace_back(message); }});
+    }
 
     const auto back = Make<LoadBackSceneCtrl>(cover);
     back->ClearResources = true;
@@ -71,6 +77,8 @@ TEST_P(EveryCoverTest, LoadsALevelAndLeadsBackWithNothingLeft) {
     EXPECT_FALSE(SkeletonCache::getInstance().CacheExist("", 0));
     EXPECT_EQ(Bundle::OpenCount(), 0);
     EXPECT_EQ(Scene::ObjectCount(), objectsBefore);
+    for (const char* message : kMessages) Messenger<>::Broadcast(message, MessengerMode::DONT_REQUIRE_LISTENER);
+    EXPECT_THAT(heard, ElementsAre("Main_Kept")) << "only the app's own listeners outlive the lesson";
 }
 
 TEST_P(EveryCoverTest, HidesTheSceneAndOffersAWayOutOfAStuckLoad) {
