@@ -97,6 +97,18 @@ TEST_F(PlayTimeTest, ARestSurvivesARestartUnlessItIsOverOrDamaged) {
     EXPECT_EQ(After(1), "Lesson");
 }
 
+TEST_F(PlayTimeTest, ARestBegunInTheHourThatTheClocksGoBackLastsNoHourMoreAfterARestart) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    // 02:30 in summer time; an hour later the clock shows 02:30 again.
+    calendar::Set(1'761'438'600);
+    Step(62);
+    ASSERT_EQ(Scene::Name(), "RestScene");
+    Restart(200);
+    EXPECT_EQ(After(1), "RestScene");
+    EXPECT_EQ(After(305), "MainLoadingScene");
+}
+
 TEST_F(PlayTimeTest, TheGateEndsTheRestAndAScreenWithoutBackButtonGetsNone) {
     ASSERT_EQ(After(7210), "RestScene");
     Tap("Rest/btnCancel");

@@ -49,7 +49,9 @@ StudyTimeService::StudyTimeService()
     if (!inRest) return;
     const auto saved =
         DataConverter::StringToDateTime(Preferences::GetString(UserDefaultKey::BeginRestTime), kTimePattern);
-    if (saved) beginRestTime = *saved;
+    // In the hour that the clocks go back, the saved text names two moments, and the one it is read as may be still
+    // to come: a rest never began later than now.
+    if (saved) beginRestTime = std::min(*saved, beginTime);
     catchUpRest = saved && !IsRestOver();
     SetInRest(catchUpRest);
 }
