@@ -1,4 +1,5 @@
-"""What the loading screens and transitions cover the screen with. Each is wide enough for a display of 32:9."""
+"""What the loading screens, transitions and celebrations cover the screen with. Each is wide enough for a display of
+32:9."""
 
 import math
 import random
@@ -161,8 +162,20 @@ def shutter():
     return svg(WIDTH, HEIGHT // 2, rect("mint") + checks + scallops(0, 44, "cream"))
 
 
+def party():
+    """Behind a celebration, which stands on a stage of its own rather than over the game it closes."""
+    colors = ["berry", "orange", "sun", "leaf", "sky", "mint"]
+
+    def confetti(x, y, size):
+        color = colors[(x * 7 + y) % len(colors)]
+        return rect(color, y, 14 * size, x, 30 * size, f'rx="{4 * size}" transform="rotate({(x + y) % 180} {x} {y})"')
+
+    glow = "".join(circle(MIDDLE, 380, radius, "grape-light", 0.12) for radius in (520, 400, 290))
+    return gradient("grape", "night") + glow + scattered(confetti, 130) + hills(660, 16, 800, "grape-dark")
+
+
 def build(out):
-    for name, draw in {"meadow": meadow, "night": night, "sky": sky, "paper": paper}.items():
+    for name, draw in {"meadow": meadow, "night": night, "sky": sky, "paper": paper, "party": party}.items():
         picture(out, name, svg(WIDTH, HEIGHT, draw()))
     for draw in (mountains, sea, evening, curtain, shutter):
         picture(out, draw.__name__, draw())
