@@ -9,6 +9,9 @@ from .pictures import picture, svg
 SCRIPTS = PROJECT / "content/_scripts"
 CHOICES = 3
 COLUMNS = (-1.85, 0.6, 3.05)  # right of the mascot, and within a 4:3 display
+# From the top of the screen to the middle of the first star below a lesson's strip, in design pixels.
+STRIP_CLEARANCE = 170
+STARS_UNDER_STRIP = 0.8
 
 LINES = {
     "find": "qing3 zhao3 dao4",  # 请找到
@@ -174,7 +177,11 @@ class Package:
         star = {"sprite": "Sprites/star"}
         is_maths = self._ending == "maths"
         has_strip = is_maths or self._ending == "practise"
-        side, place, step = ("right", [-34, 0], (0, -72)) if has_strip else ("top", [60, -46], (72, 0))
+        # Under a strip the stars stand smaller, in a column from its lower edge down the right side: there the sky stays
+        # clear of the scenery at either side of a wide display, and of the cards on a 4:3 one.
+        scale = STARS_UNDER_STRIP if has_strip else 1
+        below_strip = [-30, -STRIP_CLEARANCE - (len(tables) - 1) * 36 * scale]
+        side, place, step = ("top-right", below_strip, (0, -72)) if has_strip else ("top", [60, -46], (72, 0))
         stars = [
             {
                 "name": f"Star{index + 1}",
@@ -211,7 +218,7 @@ class Package:
             {
                 "name": "Controls",
                 "components": {"Canvas": {"mode": "camera", "sortingOrder": 10}},
-                "children": [{"name": "Stars", "anchor": side, "position": place, "children": stars}, again],
+                "children": [{"name": "Stars", "anchor": side, "position": place, "scale": scale, "children": stars}, again],
             },
             {
                 "name": "Game", **room,
