@@ -151,7 +151,8 @@ def paper():
     rings = "".join(
         circle(x, 52, 15, "sand-dark") + rect("sky-dark", -20, 78, x - 7, 14, 'rx="7"') for x in range(40, WIDTH, 80)
     )
-    things = [("crayon", -620, 560), ("straight-ruler", 640, 250), ("artist-palette", -640, 230), ("star", 620, 590)]
+    # Above the two figures and beside the board, within what a 4:3 display shows.
+    things = [("artist-palette", -370, 170), ("crayon", -330, 310), ("straight-ruler", 360, 180), ("star", 370, 320)]
     return rect("cream") + rules + rings + "".join(icon(name, MIDDLE + x, y, 130) for name, x, y in things)
 
 
