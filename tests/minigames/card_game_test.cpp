@@ -1,5 +1,10 @@
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/skeleton/armature.h"
 #include "minigames/cards/game_card.h"
 #include "support/chinese_lesson_test.h"
+#include "support/colors.h"
+#include "support/screen_shapes.h"
 
 namespace pomari::minigames {
 namespace {
@@ -87,6 +92,40 @@ TEST_F(CardGameTest, ADamagedPlanIsReportedAndLeadsBack) {
     Tap("PanelMessage/Box/btnCancel");
     EXPECT_TRUE(Reaches("AppRecommendDetails"));
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(CardGameTest, TheRowARightCardsGlowAndTheHandKeepClearOfTheScreensEdges) {
+    // The width of the band along the lower half of the screen's edges where nothing of the game may be drawn.
+    constexpr int kClearance = 12;
+    OpenCardGame();
+    RightSlot();
+    for (const char* scenery : {"Backdrop", "Table", "Mascot"}) SceneObject::Find(scenery)->SetActive(false);
+    const Color background = Camera::Main()->background.WithAlpha(1);
+    const auto isClear = [&](Color color) { return testing::Value(color, test::IsColor(background)); };
+
+    for (const auto& shape : test::kScreenShapes) {
+        test::UseScreen(shape);
+        for (const int slot : {1, 5}) {
+            Armature& card = *SceneObject::Find(Format("KpCard{}", slot))->Get<Armature>();
+            const int face = (ParseInt(card.AnimationName()).value() + 4) / 5;
+            // Only the cheer is looked at, so the game must not go on to the next turn when it ends.
+            card.complete.Clear();
+            card.Play(Format("{}", 5 * face - 2));
+            for (int look = 0; look < 6; ++look) {
+                StepSeconds(0.15f);
+                const Bitmap shown = Screenshot();
+                int drawn = 0;
+                // Rows count from the bottom.
+                for (int y = 0; y < shown.height / 2; ++y) {
+                    for (int x = 0; x < shown.width; ++x) {
+                        const bool isAtEdge = x < kClearance || x >= shown.width - kClearance || y < kClearance;
+                        drawn += isAtEdge && !isClear(shown.At(x, y)) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(drawn, 0) << shape[0] << "x" << shape[1] << ", card " << slot;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -13,8 +13,14 @@ TABLE = """<rect x="-445" y="-50" width="890" height="110" rx="40" fill="var(--w
   <rect x="-445" y="-60" width="890" height="96" rx="40" fill="var(--wood)"/>"""
 
 
+# The row stands 2.5 units below the middle: at this size a card keeps clear of the screen's lower edge, and a right
+# card's glow, lifted and grown, stays on a 4:3 screen even at either end of the row.
+CARD_SCALE = 0.8
+GLOW = 240
+
+
 def cards():
-    rig = Rig("kapai").icon("glow", "glowing-star", 300, hidden=True)
+    rig = Rig("kapai", scale=CARD_SCALE).icon("glow", "glowing-star", GLOW, hidden=True)
     rig.part("card", {"back": card(), **{each.glyph: card(each) for each in CHARACTERS}}, CARD_BOX)
     for face, character in enumerate(CHARACTERS, 1):
         shown = Motion(1, card=dict(show=character.glyph))
@@ -28,7 +34,8 @@ def cards():
 
 
 def hand():
-    rig = Rig("drt").icon("hand", "backhand-index-pointing-up", 130)
+    # The hand stands just below and right of a card's corner: raised, so that while it presses it stays on the screen.
+    rig = Rig("drt").icon("hand", "backhand-index-pointing-up", 110, at=(0, -30))
     return rig.animate({2: Motion(0.9, hand=dict(turn=30, x=[0, -16, 0], y=[0, 22, 0], scale=[1, 0.88, 1]))})
 
 
