@@ -1,14 +1,13 @@
 #include "engine/scene/scene.h"
 
-#include <atomic>
 #include <deque>
 #include <set>
-#include <thread>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/side_by_side.h"
 #include "engine/registry/type_info.h"
 #include "engine/scene/template.h"
 
@@ -53,22 +52,14 @@ std::vector<std::shared_ptr<Asset>> DecodePicturesOf(AssetSource& source, const 
     CollectPaths(ParseJsonOrNull(*bytes), found);
     const std::vector<std::string> paths(found.begin(), found.end());
     std::vector<std::shared_ptr<Asset>> pictures(paths.size());
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t index = next++; index < paths.size(); index = next++) {
-            try {
-                pictures[index] = source.Find(*sprite->assetKind, paths[index]);
-            } catch (const std::exception&) {
-                // The scene's own reading meets it again, and reports it with its place.
-                continue;
-            }
+    SideBySide(paths.size(), kPictureDecoders, [&](size_t index) {
+        try {
+            pictures[index] = source.Find(*sprite->assetKind, paths[index]);
+        } catch (const std::exception&) {
+            // The scene's own reading meets it again, and reports it with its place.
+            return;
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t count = 1; count < std::min(paths.size(), kPictureDecoders); ++count) helpers.emplace_back(decode);
-        decode();
-    }
+    });
     return pictures;
 }
 
