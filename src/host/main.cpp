@@ -1,6 +1,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "engine/core/fatal_signals.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "host/desktop_app.h"
@@ -21,6 +22,7 @@ int Fail(const std::exception& error, int status) {
 int Main(int argc, char** argv) {
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
+    fatal_signals::Arm();
 
     std::optional<Options> options;
     std::optional<Window> window;  // Declared first, because the app's last callbacks may still draw.

@@ -127,6 +127,26 @@ TEST_F(LevelJourneyTest, ALevelIsDownloadedPlayedAndRememberedHereAndOnTheServer
     Quit();
 }
 
+TEST_F(LevelJourneyTest, AFatalSignalEndsTheAppByThatSignalAfterALineInItsLogAlsoOnceLevelScriptsRun) {
+    errorFile = folder / "errors.txt";
+    const auto expectTheEnd = [&](int signal, const std::string& name) {
+        files::Write(errorFile, "");
+        app->process.Signal(signal);
+        EXPECT_EQ(app->process.Wait(), -1) << name;
+        EXPECT_EQ(app->process.EndSignal(), signal) << name;
+        EXPECT_THAT(files::Read(errorFile).value(), HasSubstr("[error] The program ends on " + name));
+    };
+    LaunchToHome();
+    expectTheEnd(SIGSEGV, "SIGSEGV");
+    const std::pair<int, std::string> signals[] = {
+        {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}};
+    for (const auto& [signal, name] : signals) {
+        OpenList();
+        EXPECT_EQ(Enter(), "first");
+        expectTheEnd(signal, name);
+    }
+}
+
 TEST_F(LevelJourneyTest, ADownloadIsPausedAndResumedAlsoAfterAKill) {
     Publish("large", 48);
     OpenList();

@@ -11,7 +11,7 @@
 
 namespace pomari::test {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, Errors errors) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, Errors errors, const std::string& errorFile) {
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
@@ -27,6 +27,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, Errors error
         dup2(fromChild[1], STDOUT_FILENO);
         if (errors == Errors::WithOutput) dup2(fromChild[1], STDERR_FILENO);
         if (errors == Errors::Discard) dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        if (errors == Errors::IntoFile)
+            dup2(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644), STDERR_FILENO);
         execvp(arguments[0], arguments.data());
         _exit(127);
     }

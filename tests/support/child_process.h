@@ -12,9 +12,11 @@ namespace pomari::test {
 /// A running program whose standard input and output are ours. It is killed when this goes away.
 class ChildProcess {
 public:
-    enum class Errors { PassOn, WithOutput, Discard };
+    enum class Errors { PassOn, WithOutput, Discard, IntoFile };
 
-    explicit ChildProcess(const std::vector<std::string>& command, Errors errors = Errors::PassOn);
+    /// With `Errors::IntoFile`, the program's standard error is added to `errorFile`.
+    explicit ChildProcess(const std::vector<std::string>& command, Errors errors = Errors::PassOn,
+                          const std::string& errorFile = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

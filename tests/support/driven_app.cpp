@@ -16,8 +16,10 @@ std::vector<std::string> Command(const std::string& dataFolder, std::vector<std:
 
 }  // namespace
 
-DrivenApp::DrivenApp(const std::string& dataFolder, const std::vector<std::string>& options)
-    : process(Command(dataFolder, options)) {}
+DrivenApp::DrivenApp(const std::string& dataFolder, const std::vector<std::string>& options,
+                     const std::string& errorFile)
+    : process(Command(dataFolder, options),
+              errorFile.empty() ? ChildProcess::Errors::PassOn : ChildProcess::Errors::IntoFile, errorFile) {}
 
 Json DrivenApp::Ask(const std::string& command) {
     process.WriteLine(command);

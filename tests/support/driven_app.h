@@ -11,7 +11,9 @@ namespace pomari::test {
 /// An object is named by the end of its path, such as "Box/btnClose".
 class DrivenApp {
 public:
-    DrivenApp(const std::string& dataFolder, const std::vector<std::string>& options = {});
+    /// With an `errorFile`, what the app logs is added to that file.
+    DrivenApp(const std::string& dataFolder, const std::vector<std::string>& options = {},
+              const std::string& errorFile = {});
 
     Json Ask(const std::string& command);
     /// Gives the open scene's name.

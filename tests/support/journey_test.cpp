@@ -26,7 +26,7 @@ void JourneyTest::StartServer(const std::string& program) {
 
 void JourneyTest::Launch(std::vector<std::string> options) {
     options.insert(options.end(), {"--config", WriteConfig()});
-    app.emplace(folder / "data", options);
+    app.emplace(folder / "data", options, errorFile);
 }
 
 void JourneyTest::LaunchToHome(std::vector<std::string> options) {

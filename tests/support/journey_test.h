@@ -34,6 +34,8 @@ protected:
     TempFolder folder;
     /// At first the sample configuration.
     Json config;
+    /// Where the next `Launch` logs, when it is set; otherwise the test's standard error.
+    std::string errorFile;
     std::optional<ChildProcess> server;
     std::optional<DrivenApp> app;
 

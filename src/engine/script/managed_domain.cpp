@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -16,6 +17,7 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
+#include "engine/core/fatal_signals.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 
@@ -52,8 +54,12 @@ MonoDomain* StartRuntime() {
     mono_config_parse(nullptr);
     // Without the verifier, damaged metadata crashes the process instead of being refused.
     mono_verifier_set_mode(kVerifiableCodeOnly);
+    // A fault in a script becomes its exception; any other goes on to the handler that stood before, so that it ends
+    // the program by its signal (see fatal_signals.h).
     mono_set_signal_chaining(true);
     MonoDomain* root = mono_jit_init_version("Pomari", "v4.0.30319");
+    // The runtime's own handler of this one reports in its own way and hands nothing on, and no script raises it.
+    fatal_signals::Reclaim(SIGILL);
     mono_add_internal_call("Pomari.Interop.Gate::Call", reinterpret_cast<const void*>(&Call));
     mono_add_internal_call("Pomari.Interop.Gate::Fetch", reinterpret_cast<const void*>(&Fetch));
     mono_add_internal_call("Pomari.Interop.Gate::Post", reinterpret_cast<const void*>(&Post));
