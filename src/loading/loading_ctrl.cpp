@@ -27,8 +27,7 @@ void LoadingCtrl::GoLoading() {
     if (currentItem) currentItem->Cancel();
     IsLoading = true;
     if (HaveScene()) {
-        // The old item may be what called, so it is kept for this frame.
-        Scene::AtEndOfFrame(Unowned{[old = std::exchange(currentItem, sceneQueue.front())] {}});
+        Replace(sceneQueue.front());
         sceneQueue.pop_front();
     }
     if (currentItem && ToString(currentItem->LoadSceneType).starts_with("Transition")) {
@@ -37,6 +36,11 @@ void LoadingCtrl::GoLoading() {
         GameManager::Instance()->HideTransition();
         Scene::Load("LoadingScene");
     }
+}
+
+void LoadingCtrl::Replace(std::shared_ptr<BaseLoadCtrl> item) {
+    // The old item may be what called, so it is kept for this frame.
+    Scene::AtEndOfFrame(Unowned{[old = std::exchange(currentItem, std::move(item))] {}});
 }
 
 void LoadingCtrl::GoLoadingOnly(std::shared_ptr<BaseLoadCtrl> scene) {
@@ -60,6 +64,8 @@ void LoadingCtrl::GoBack() {
 
 void LoadingCtrl::Abandon() {
     if (currentItem) currentItem->Cancel();
+    // Or a later `GoLoading` on an empty queue would begin it again.
+    Replace(nullptr);
     RemoveScene();
     IsLoading = false;
     GameManager::EnsureExists().StartRoutine(ReleaseAbandoned());

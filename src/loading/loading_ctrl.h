@@ -16,7 +16,7 @@ public:
     /// Empties the queue. The current item goes on.
     void RemoveScene() { sceneQueue.clear(); }
     bool HaveScene() const { return !sceneQueue.empty(); }
-    /// The item taken last, also after it has finished. Null before the first.
+    /// The item taken last, also after it has finished. Null before the first and after `Abandon`.
     const std::shared_ptr<BaseLoadCtrl>& GetCurrent() const { return currentItem; }
 
     /// Cancels a load that is under way, takes the next item (or else the current one again) and covers the screen.
@@ -27,14 +27,17 @@ public:
     void LoadScene();
     /// Cancels the load and leaves by the item's `ActionBack`, or without one for the level list.
     void GoBack();
-    /// Cancels the load, empties the queue and releases what the lessons loaded, for a way out that leads elsewhere
-    /// than the item's own.
+    /// Cancels the load, forgets the item, empties the queue and releases what the lessons loaded, for a way out that
+    /// leads elsewhere than the item's own.
     void Abandon();
 
     /// From `GoLoading` until the item's scene is up or the user has gone back.
     bool IsLoading = false;
 
 private:
+    /// Makes the item current.
+    void Replace(std::shared_ptr<BaseLoadCtrl> item);
+
     std::deque<std::shared_ptr<BaseLoadCtrl>> sceneQueue;
     std::shared_ptr<BaseLoadCtrl> currentItem;
 };

@@ -135,6 +135,13 @@ TEST_F(LoadingTest, TheWayOutOfAStuckTransitionReleasesTheLessonAndDropsWhatIsQu
     StepSeconds(4);
     EXPECT_EQ(next->begun, 0);
     EXPECT_EQ(Scene::Name(), "MainScene");
+
+    EXPECT_FALSE(queue.GetCurrent());
+    queue.GoLoading();
+    StepSeconds(kLoadingBackButtonDelay + 0.5f);
+    EXPECT_EQ(stuck->begun, 1) << "the abandoned item began again";
+    Tap("btnBack");
+    EXPECT_TRUE(Reaches("LevelScene"));
 }
 
 TEST_F(LoadingTest, ItemsRunOneForEachGoLoadingInTheOrderQueued) {

@@ -72,15 +72,19 @@ TEST_F(CardGameTest, TheFirstTurnShowsAHandAndMissingVoicesDoNotLockTheCards) {
     EXPECT_TRUE(StepUntil([] { return Driver::KpCount == 1; }));
 }
 
-TEST_F(CardGameTest, TheFirstTurnDealtAgainAfterARightCardGivesOnlyTheTips) {
+TEST_F(CardGameTest, TheFirstTurnDealtAgainAfterARightCardGivesOnlyTheTipsAndNeverTheHand) {
     OpenCardGame();
-    TapCard(RightSlot());
+    const int right = RightSlot();
+    TapCard(right);
     Game().ShowKp(0);
     const auto voice = SceneObject::Find("kp")->Get<AudioSource>();
     voice->Stop();
     EXPECT_FALSE(StepUntil([&] { return voice->IsPlaying(); }, 6)) << "the target was named again";
     ASSERT_EQ(Driver::KpCount, 0);
-    TapCard(RightSlot());
+    TapCard(right % 5 + 1);
+    EXPECT_TRUE(StepUntil([&] { return voice->IsPlaying(); })) << "the wrong card's sound";
+    EXPECT_FALSE(StepUntil([] { return Shows("kp/Tips"); }, 6)) << "the replay after the wrong card showed the hand";
+    TapCard(right);
     EXPECT_TRUE(StepUntil([] { return Driver::KpCount == 1; }));
 }
 

@@ -190,7 +190,8 @@ Routine GameCard::IsKpChange() {
 Routine GameCard::Ask() {
     co_await LoadLocalAudio();
     isKp = isStart = true;
-    if (!isTips && NeedsHand()) co_await CreateTips();
+    // A wrong tap cuts the prompt short, so its replay gives the hand only where the prompt would have.
+    if (!isTips && !isClicked && NeedsHand()) co_await CreateTips();
 }
 
 Routine GameCard::LoadLocalAudio() {
