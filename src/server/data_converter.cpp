@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "engine/core/calendar.h"
 #include "engine/core/format.h"
@@ -66,6 +67,33 @@ std::string WallClockText(int64_t wallSeconds, std::string_view pattern) {
     return text;
 }
 
+/// The date and time that a text gives by a pattern, before it is placed in a zone.
+std::optional<std::tm> ReadWallClock(std::string_view text, std::string_view pattern) {
+    std::tm time{.tm_mday = 1, .tm_year = 70};
+    while (!pattern.empty()) {
+        const std::string_view run = TakeRun(pattern);
+        if (const DatePart* part = FindPart(run.front())) {
+            const std::string_view digits =
+                text.substr(0, std::min(text.find_first_not_of("0123456789"), part->digits));
+            if (digits.empty()) return std::nullopt;
+            time.*part->member = *ParseInt(digits) - part->base;
+            text.remove_prefix(digits.size());
+        } else if (text.starts_with(run)) {
+            text.remove_prefix(run.size());
+        } else {
+            return std::nullopt;
+        }
+    }
+    const auto date = std::chrono::year(time.tm_year + 1900) / (time.tm_mon + 1) / time.tm_mday;
+    if (!text.empty() || !date.ok() || time.tm_hour > 23 || time.tm_min > 59 || time.tm_sec > 59) return std::nullopt;
+    return time;
+}
+
+bool IsSameWallClock(const std::tm& first, const std::tm& second) {
+    return std::ranges::all_of(kDateParts,
+                               [&](const DatePart& part) { return first.*part.member == second.*part.member; });
+}
+
 }  // namespace
 
 std::string DataConverter::ToString(const Json& value) {
@@ -116,24 +144,28 @@ std::string DataConverter::DateTimeToString(int64_t unixSeconds, std::string_vie
 }
 
 std::optional<int64_t> DataConverter::StringToDateTime(std::string_view text, std::string_view pattern) {
-    std::tm time{.tm_mday = 1, .tm_year = 70, .tm_isdst = -1};
-    while (!pattern.empty()) {
-        const std::string_view run = TakeRun(pattern);
-        if (const DatePart* part = FindPart(run.front())) {
-            const std::string_view digits =
-                text.substr(0, std::min(text.find_first_not_of("0123456789"), part->digits));
-            if (digits.empty()) return std::nullopt;
-            time.*part->member = *ParseInt(digits) - part->base;
-            text.remove_prefix(digits.size());
-        } else if (text.starts_with(run)) {
-            text.remove_prefix(run.size());
-        } else {
-            return std::nullopt;
-        }
+    auto wallClock = ReadWallClock(text, pattern);
+    if (!wallClock) return std::nullopt;
+    wallClock->tm_isdst = -1;
+    return std::mktime(&*wallClock);
+}
+
+std::optional<int64_t> DataConverter::StringToPastDateTime(std::string_view text, std::string_view pattern) {
+    const auto wallClock = ReadWallClock(text, pattern);
+    if (!wallClock) return std::nullopt;
+    std::vector<int64_t> readings;
+    for (const int isDaylightSaving : {0, 1}) {
+        std::tm time = *wallClock;
+        time.tm_isdst = isDaylightSaving;
+        const int64_t moment = std::mktime(&time);
+        if (IsSameWallClock(time, *wallClock)) readings.push_back(moment);
     }
-    const auto date = std::chrono::year(time.tm_year + 1900) / (time.tm_mon + 1) / time.tm_mday;
-    if (!text.empty() || !date.ok() || time.tm_hour > 23 || time.tm_min > 59 || time.tm_sec > 59) return std::nullopt;
-    return std::mktime(&time);
+    // A time that the clocks skipped names no moment of its own.
+    if (readings.empty()) readings.push_back(*StringToDateTime(text, pattern));
+
+    const int64_t now = calendar::UnixSeconds();
+    std::erase_if(readings, [&](int64_t moment) { return moment > now; });
+    return readings.empty() ? now : std::ranges::max(readings);
 }
 
 std::string DataConverter::AesEncrypt(std::string_view text) {

@@ -37,6 +37,9 @@ public:
     static std::string DateTimeToString(int64_t unixSeconds, std::string_view pattern);
     /// The Unix time of a local date and time, or nothing when the text does not fit the pattern or the calendar.
     static std::optional<int64_t> StringToDateTime(std::string_view text, std::string_view pattern);
+    /// As `StringToDateTime`, for a moment that has passed: of the two that a text in the hour that the clocks go back
+    /// names, the later one that is not still to come. A text that names only moments still to come reads as now.
+    static std::optional<int64_t> StringToPastDateTime(std::string_view text, std::string_view pattern);
 
     /// To and from Base64, with the setting "AesKey". Both throw when the key or the data is unfit.
     static std::string AesEncrypt(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/calendar.h"
 #include "engine/core/json.h"
 #include "engine/platform/application.h"
 #include "packages/res_info.h"
@@ -89,6 +90,28 @@ TEST(ConverterTest, ALocalDateAndTimeReadsBackAsTheSameMomentAlsoInSummerTime) {
         EXPECT_EQ(DataConverter::StringToDateTime(local, kPattern), moment);
         EXPECT_EQ(DataConverter::TimeStampToString(static_cast<double>(moment), kPattern), standard);
     }
+}
+
+TEST(ConverterTest, ATimeReadBackAsPastIsTheLatestMomentItNamesThatHasPassed) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    constexpr const char* kPattern = "yyyy-MM-dd HH:mm:ss";
+    // 02:40 in the second pass of the hour that the clocks go back.
+    constexpr int64_t kNow = 1'761'442'800;
+    calendar::Set(kNow);
+    const struct {
+        const char* local;
+        int64_t moment;
+    } cases[] = {{"2025-10-26 02:30:00", 1'761'442'200},
+                 {"2025-10-26 02:45:00", 1'761'439'500},
+                 {"2025-07-01 02:00:05", 1'751'328'005},
+                 {"2025-10-26 03:30:00", kNow}};
+    for (const auto& [local, moment] : cases)
+        EXPECT_EQ(DataConverter::StringToPastDateTime(local, kPattern), moment) << local;
+    // The clocks skipped 02:30 that day; it reads as an hour either side.
+    EXPECT_THAT(DataConverter::StringToPastDateTime("2025-03-30 02:30:00", kPattern),
+                testing::Optional(testing::AnyOf(1'743'294'600, 1'743'298'200)));
+    EXPECT_FALSE(DataConverter::StringToPastDateTime("2025-10-26 02:30", kPattern));
 }
 
 TEST(ConverterTest, AesAgreesWithTheOpensslCommand) {

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "loading/loading_ctrl.h"
+#include "server/data_converter.h"
 #include "shell/rest/study_time_service.h"
 #include "shell/user_default_key.h"
 #include "support/overlay_test.h"
@@ -97,16 +98,34 @@ TEST_F(PlayTimeTest, ARestSurvivesARestartUnlessItIsOverOrDamaged) {
     EXPECT_EQ(After(1), "Lesson");
 }
 
-TEST_F(PlayTimeTest, ARestBegunInTheHourThatTheClocksGoBackLastsNoHourMoreAfterARestart) {
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-    // 02:30 in summer time; an hour later the clock shows 02:30 again.
-    calendar::Set(1'761'438'600);
-    Step(62);
-    ASSERT_EQ(Scene::Name(), "RestScene");
-    Restart(200);
-    EXPECT_EQ(After(1), "RestScene");
-    EXPECT_EQ(After(305), "MainLoadingScene");
+TEST_F(PlayTimeTest, ARestBegunInEitherPassOfTheHourThatTheClocksGoBackKeepsItsTimeOverARestart) {
+    constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+    constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";
+    // The clock shows 02:30 in Berlin, or 01:30 in New York, in both passes: an hour apart.
+    const struct {
+        const char* trace;
+        const char* zone;
+        int64_t start;
+        bool afterASummerDate;
+    } cases[] = {{"Berlin, first pass", kBerlin, 1'761'438'600, false},
+                 {"Berlin, second pass", kBerlin, 1'761'442'200, false},
+                 {"Berlin, second pass, after a summer date", kBerlin, 1'761'442'200, true},
+                 {"New York, first pass", kNewYork, 1'762'061'400, false},
+                 {"New York, second pass", kNewYork, 1'762'065'000, false}};
+    for (const auto& [trace, zone, start, afterASummerDate] : cases) {
+        SCOPED_TRACE(trace);
+        setenv("TZ", zone, 1);
+        tzset();
+        calendar::Set(start - StudyTimeService::kAllowanceSeconds - 100);
+        Restart(0);
+        calendar::Set(start);
+        ASSERT_EQ(After(1), "RestScene");
+        if (afterASummerDate) server::DataConverter::StringToDateTime("2025-07-01 12:00:00", "yyyy-MM-dd HH:mm:ss");
+        Restart(200);
+        EXPECT_EQ(After(1), "RestScene");
+        EXPECT_EQ(After(92), "RestScene");
+        EXPECT_EQ(After(10), "MainLoadingScene");
+    }
 }
 
 TEST_F(PlayTimeTest, TheGateEndsTheRestAndAScreenWithoutBackButtonGetsNone) {

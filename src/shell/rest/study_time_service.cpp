@@ -47,11 +47,10 @@ StudyTimeService::StudyTimeService()
       inRest(Preferences::GetInt(UserDefaultKey::InRest) == 1),
       beginRestTime(beginTime) {
     if (!inRest) return;
+    // Saved without an offset, so in the hour that the clocks go back the text names two moments.
     const auto saved =
-        DataConverter::StringToDateTime(Preferences::GetString(UserDefaultKey::BeginRestTime), kTimePattern);
-    // In the hour that the clocks go back, the saved text names two moments, and the one it is read as may be still
-    // to come: a rest never began later than now.
-    if (saved) beginRestTime = std::min(*saved, beginTime);
+        DataConverter::StringToPastDateTime(Preferences::GetString(UserDefaultKey::BeginRestTime), kTimePattern);
+    if (saved) beginRestTime = *saved;
     catchUpRest = saved && !IsRestOver();
     SetInRest(catchUpRest);
 }
