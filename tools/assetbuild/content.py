@@ -73,7 +73,7 @@ def _check_object(node, path, known):
 
 def _check_scenes(folders, staging, source, components):
     """Checks the components and fields that the scenes and templates in the packages' bundles name."""
-    known = json.loads(components.read_text())
+    known = json.loads(components.read_text())["components"]
     for folder in folders:
         for path in sorted((staging / folder).rglob("resource_android/*/**/*.json")):
             parts = path.relative_to(staging / folder).parts
