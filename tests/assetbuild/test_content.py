@@ -61,6 +61,17 @@ class ContentTest(unittest.TestCase):
                 self.assertNotIn(str(self.folder / "staging"), str(raised.exception))
                 script.write_text(f"class {script.stem} {{}}")
 
+    def test_a_catalogue_that_is_no_json_fails_the_build_at_its_line_in_the_authors_file(self):
+        self.level()
+        catalogue = self.write("a.catalogue.json", """{"levels": [
+  {"game_id": 1, "category_id": 4, "name": "a", "package": "a"}
+  {"game_id": 2, "category_id": 4, "name": "b", "package": "a"}
+]}
+""")
+        with self.assertRaises(BuildError) as raised:
+            self.build()
+        self.assertEqual(str(raised.exception), f"{catalogue}:3: Expecting ',' delimiter")
+
     def test_a_hand_written_scene_fails_the_build_at_the_line_of_its_fault_in_the_authors_file(self):
         # Its colours make the staged copy differ from it.
         written = """{

@@ -17,11 +17,15 @@ from . import scene_check, sources
 from .output import MANIFEST, BuildError, run
 
 
-def _read_catalogue(staging):
+def _read_catalogue(staging, name_of):
     """Joins the lists of every *.catalogue.json. A record's "package" becomes a path from the staging folder."""
     catalogue = {}
     for part in sorted(staging.rglob("*.catalogue.json")):
-        for name, records in json.loads(part.read_text()).items():
+        try:
+            lists = json.loads(part.read_text())
+        except json.JSONDecodeError as error:
+            raise BuildError(f"{name_of(part)}:{error.lineno}: {error.msg}") from None
+        for name, records in lists.items():
             for record in records:
                 if "package" in record:
                     record["package"] = str((part.parent / record["package"]).relative_to(staging))
@@ -87,7 +91,7 @@ def build(source, staging, output, packer, components, assets):
     def name_of(staged):
         return _source_of(staged, staging, source) or staged
 
-    catalogue = _read_catalogue(staging)
+    catalogue = _read_catalogue(staging, name_of)
     packaged = [record for records in catalogue.values() for record in records if "package" in record]
     known = json.loads(components.read_text())
     scene_check.check({record["package"] for record in packaged}, staging, known, assets, name_of)
