@@ -16,10 +16,16 @@ def build(out):
 """
 
 
+APPLE = """<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+  <circle cx="32" cy="36" r="24" fill="var(--berry)"/>
+</svg>
+"""
+
+
 class ContentTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.tools = Path(os.environ["POMARI_PACK"]), Path(os.environ["POMARI_COMPONENTS"])
+        self.tools = tuple(Path(os.environ[name]) for name in ("POMARI_PACK", "POMARI_COMPONENTS", "POMARI_ASSETS"))
 
     @property
     def source(self):
@@ -55,19 +61,73 @@ class ContentTest(unittest.TestCase):
                 self.assertNotIn(str(self.folder / "staging"), str(raised.exception))
                 script.write_text(f"class {script.stem} {{}}")
 
-    def test_a_scene_that_names_an_unknown_component_or_field_fails_the_build_at_its_place(self):
-        written = """{"objects": [{"name": "Canvas", "components": {"Canvas": {}}, "children": [
-            {"name": "Count", "template": "Prefabs/Common/Label", "components": {%s}}]}]}"""
-        cases = [('"Text": {"fontSize": 96, "enabled": true}, "AudioSource#2": {}', None),
-                 ('"Txet": {}', 'Canvas/Count: components: unknown component "Txet"'),
-                 ('"Text": {"fontsize": 96}', "Canvas/Count: Text.fontsize: unknown field"),
-                 ('"Text": {"preferredWidth": 1}', "Canvas/Count: Text.preferredWidth: unknown field")]
-        for fields, failure in cases:
-            with self.subTest(fields):
-                scene = self.level(written % fields)
+    def test_a_catalogue_that_is_no_json_fails_the_build_at_its_line_in_the_authors_file(self):
+        self.level()
+        catalogue = self.write("a.catalogue.json", """{"levels": [
+  {"game_id": 1, "category_id": 4, "name": "a", "package": "a"}
+  {"game_id": 2, "category_id": 4, "name": "b", "package": "a"}
+]}
+""")
+        with self.assertRaises(BuildError) as raised:
+            self.build()
+        self.assertEqual(str(raised.exception), f"{catalogue}:3: Expecting ',' delimiter")
+
+    def test_a_hand_written_scene_fails_the_build_at_the_line_of_its_fault_in_the_authors_file(self):
+        # Its colours make the staged copy differ from it.
+        written = """{
+  "objects": [
+    {"name": "Main Camera", "position": [0, 0, -10], "components": {"Camera": {"background": "var(--sky-light)"}}},
+    {"name": "Rounds", "children": [
+      {"name": "Round1", "children": [
+        {"name": "Left", "position": [-3, 0], "components": {
+          %s
+        }},
+        {"name": "Right", "position": [3, 0], "components": {"SpriteRenderer": {"sprite": "Sprites/board"}}}
+      ]}
+    ]},
+    {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+      {"name": "Count", "template": "Prefabs/Common/Label", "components": {"Text": {"color": "var(--ink)"}}}
+    ]}
+  ]
+}
+"""
+        # The level's own sprites and sounds, the scene bundle's, and the built-in ones.
+        fine = """"SpriteRenderer": {"sprite": "Sprites/apple"},
+          "AudioSource": {"clip": "Audio/pop", "volume": 0.8},
+          "AudioSource#2": {"clip": null, "enabled": false},
+          "Button": {"sound": "Audios/Common/common_click"},
+          "AudioClipCache": {"clips": ["Audio/pop", "Audio/pop.ogg"]},
+          "ScriptProxyBehaviour": {"objectParams": [{"name": "picture", "value": {"Sprite": "Sprites/apple"}}]}"""
+        place = "Rounds/Round1/Left: "
+        cases = [
+            (fine, None, None),
+            ('"SpriteRender": {"sprite": "Sprites/apple"}', '"SpriteRender"',
+             place + 'components: unknown component "SpriteRender"'),
+            ('"SpriteRenderer": {\n            "sortingOrder": 2,\n            "sprit": "Sprites/apple"}', '"sprit"',
+             place + "SpriteRenderer.sprit: unknown field"),
+            ('"Text": {"preferredWidth": 1}', '"preferredWidth"', place + "Text.preferredWidth: unknown field"),
+            ('"SpriteRenderer": {"sprite": "Sprites/pear"}', '"sprite"',
+             place + 'SpriteRenderer.sprite: no such asset: "Sprites/pear"'),
+            ('"AudioSource": {"volume": 0.8,\n            "clip": "Audio/pop.mp3"}', '"clip"',
+             place + 'AudioSource.clip: no such asset: "Audio/pop.mp3"'),
+            ('"AudioClipCache": {"clips": ["Audio/pop", "Audio/hop"]}', '"clips"',
+             place + 'AudioClipCache.clips: [1]: no such asset: "Audio/hop"'),
+            ('"ScriptProxyBehaviour": {"objectParams": [\n            {"name": "picture", "value": {"Sprite": "Sprites/pear"}}]}',
+             '"objectParams"', place + 'ScriptProxyBehaviour.objectParams: [0]: value: no such asset: "Sprites/pear"'),
+            ('"SpriteRenderer": {"sprite": "Sprites/apple"}\n          "AudioSource": {}', '"AudioSource"',
+             "Expecting ',' delimiter"),
+        ]
+        self.write("a/resource_android/levelresources/Assets/Resources/Sprites/apple.svg", APPLE)
+        self.write("a/resource_android/levelresources/Assets/Resources/Audio/pop.ogg", "OggS")
+        self.write("a/resource_android/scene_1/Sprites/board.svg", APPLE)
+        for components, marker, failure in cases:
+            with self.subTest(components):
+                text = written % components
+                scene = self.level(text)
                 if failure is None:
                     self.build()
-                else:
-                    with self.assertRaises(BuildError) as raised:
-                        self.build()
-                    self.assertEqual(str(raised.exception), f"{scene}: {failure}")
+                    continue
+                with self.assertRaises(BuildError) as raised:
+                    self.build()
+                line = text[: text.index(marker)].count("\n") + 1
+                self.assertEqual(str(raised.exception), f"{scene}:{line}: {failure}")

@@ -1,7 +1,7 @@
-"""usage: python3 -m assetbuild.content SOURCE_FOLDER STAGING_FOLDER OUTPUT_FOLDER POMARI_PACK COMPONENTS
+"""usage: python3 -m assetbuild.content SOURCE_FOLDER STAGING_FOLDER OUTPUT_FOLDER POMARI_PACK COMPONENTS ASSETS
 
 Builds what the local server serves: stages the sources like assets, checks the scenes against the COMPONENTS that
-pomari-bindings lists, packs each package, and writes the catalogue.
+pomari-bindings lists and against the built ASSETS, packs each package, and writes the catalogue.
 """
 
 import hashlib
@@ -13,15 +13,19 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from . import sources
+from . import scene_check, sources
 from .output import MANIFEST, BuildError, run
 
 
-def _read_catalogue(staging):
+def _read_catalogue(staging, name_of):
     """Joins the lists of every *.catalogue.json. A record's "package" becomes a path from the staging folder."""
     catalogue = {}
     for part in sorted(staging.rglob("*.catalogue.json")):
-        for name, records in json.loads(part.read_text()).items():
+        try:
+            lists = json.loads(part.read_text())
+        except json.JSONDecodeError as error:
+            raise BuildError(f"{name_of(part)}:{error.lineno}: {error.msg}") from None
+        for name, records in lists.items():
             for record in records:
                 if "package" in record:
                     record["package"] = str((part.parent / record["package"]).relative_to(staging))
@@ -30,10 +34,11 @@ def _read_catalogue(staging):
 
 
 def _source_of(staged, staging, source):
-    """The author's file of which a staged file is a copy, or None. A copy has the same bytes, and so the same lines."""
+    """The author's file that a staged file was made from, or None. A source at the same place is it, although a
+    scene's colours have been filled in since: its lines stay where they were."""
     relative = staged.relative_to(staging)
     if (source / relative).is_file():
-        return source / relative if (source / relative).read_bytes() == staged.read_bytes() else None
+        return source / relative
     # A recipe may have copied it from elsewhere, as the levels do with the shared scripts.
     copies = [path for path in source.rglob(staged.name) if path.read_bytes() == staged.read_bytes()]
     return copies[0] if len(copies) == 1 else None
@@ -51,43 +56,6 @@ def _name_sources(message, staging, source):
         return str(found) if found else match[0]
 
     return re.sub(rf"({prefixes})/[^\s():]+", original, message)
-
-
-def _check_object(node, path, known):
-    """Checks an object of a scene or template and those below it, as loading it would, and names the first fault."""
-    name = node.get("name")
-    here = f"{path}/{name}" if path else str(name or "(unnamed)")
-    components = node.get("components", {})
-    for key, fields in components.items() if isinstance(components, dict) else ():
-        kind = key.split("#")[0]
-        if kind not in known:
-            raise BuildError(f'{here}: components: unknown component "{key}"')
-        for field in fields if isinstance(fields, dict) else ():
-            if field not in known[kind]:
-                raise BuildError(f"{here}: {key}.{field}: unknown field")
-    children = node.get("children", [])
-    for child in children if isinstance(children, list) else ():
-        if isinstance(child, dict):
-            _check_object(child, here, known)
-
-
-def _check_scenes(folders, staging, source, components):
-    """Checks the components and fields that the scenes and templates in the packages' bundles name."""
-    known = json.loads(components.read_text())
-    for folder in folders:
-        for path in sorted((staging / folder).rglob("resource_android/*/**/*.json")):
-            parts = path.relative_to(staging / folder).parts
-            inside = parts[parts.index("resource_android") + 2 : -1]
-            if "Scenes" not in inside and "Prefabs" not in inside:
-                continue
-            scene = json.loads(path.read_text())
-            try:
-                is_scene = isinstance(scene, dict) and isinstance(scene.get("objects"), list)
-                for node in scene["objects"] if is_scene else [scene]:
-                    if isinstance(node, dict):
-                        _check_object(node, "", known)
-            except BuildError as error:
-                raise BuildError(f"{_source_of(path, staging, source) or path}: {error}") from None
 
 
 def _pack_all(folders, staging, store, packer, source):
@@ -113,16 +81,20 @@ def _pack_all(folders, staging, store, packer, source):
     return {folder: name for folder, (_, name) in zip(folders, packed)}
 
 
-def build(source, staging, output, packer, components):
+def build(source, staging, output, packer, components, assets):
     sources.build(source, staging)
     store = output / "files/packages"
     store.mkdir(parents=True, exist_ok=True)
     if (staging / "files").is_dir():
         shutil.copytree(staging / "files", output / "files", dirs_exist_ok=True)
 
-    catalogue = _read_catalogue(staging)
+    def name_of(staged):
+        return _source_of(staged, staging, source) or staged
+
+    catalogue = _read_catalogue(staging, name_of)
     packaged = [record for records in catalogue.values() for record in records if "package" in record]
-    _check_scenes({record["package"] for record in packaged}, staging, source, components)
+    known = json.loads(components.read_text())
+    scene_check.check({record["package"] for record in packaged}, staging, known, assets, name_of)
     names = _pack_all([record["package"] for record in packaged], staging, store, packer, source)
     for record in packaged:
         record["file"] = f"files/packages/{names[record.pop('package')]}"
@@ -137,7 +109,7 @@ def build(source, staging, output, packer, components):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
     try:
         build(*map(Path, sys.argv[1:]))

@@ -1,5 +1,5 @@
 // usage: pomari-bindings SDK_FOLDER OUTPUT [COMPONENTS]    Writes the generated half of the script library, and with
-// COMPONENTS the list of the components and fields that scene files can name.
+// COMPONENTS the list of the components and fields that scene files can name, and the assets that they take.
 
 #include <cstdio>
 

@@ -1,0 +1,167 @@
+"""Checks the scenes and templates of a package's bundles as loading them would, and names the line of each fault."""
+
+import bisect
+import json
+import re
+from json.decoder import JSONDecodeError, scanstring
+from json.scanner import py_make_scanner
+from pathlib import Path
+
+from .output import BuildError
+
+_SPACE = re.compile(r"[ \t\n\r]*")
+# A bundle of this name is a resource bundle, whose assets lie below this folder.
+_RESOURCES_SUFFIX = "resources"
+_RESOURCES_ROOT = "Assets/Resources"
+
+
+class Located(dict):
+    """A JSON object that knows the line on which each of its keys stands."""
+
+    lines = {}
+
+
+class Fault(Exception):
+    """A fault in a scene file, at a line of it."""
+
+    def __init__(self, line, text):
+        super().__init__(text)
+        self.line = line
+
+
+def parse(text):
+    """Reads JSON whose objects are `Located`. Raises `Fault` at the line of a syntax error."""
+    newlines = [at for at, char in enumerate(text) if char == "\n"]
+    decoder = json.JSONDecoder()
+
+    def parse_object(text_and_end, strict, scan_once, *_):
+        text, end = text_and_end
+        located, lines = Located(), {}
+        end = _SPACE.match(text, end).end()
+        while text[end : end + 1] != "}":
+            if located:
+                if text[end : end + 1] != ",":
+                    raise JSONDecodeError("Expecting ',' delimiter", text, end)
+                end = _SPACE.match(text, end + 1).end()
+            if text[end : end + 1] != '"':
+                raise JSONDecodeError("Expecting property name enclosed in double quotes", text, end)
+            line = bisect.bisect_left(newlines, end) + 1
+            key, end = scanstring(text, end + 1, strict)
+            end = _SPACE.match(text, end).end()
+            if text[end : end + 1] != ":":
+                raise JSONDecodeError("Expecting ':' delimiter", text, end)
+            try:
+                located[key], end = scan_once(text, _SPACE.match(text, end + 1).end())
+            except StopIteration as stop:
+                raise JSONDecodeError("Expecting value", text, stop.value) from None
+            lines[key] = line
+            end = _SPACE.match(text, end).end()
+        located.lines = lines
+        return located, end + 1
+
+    decoder.parse_object = parse_object
+    decoder.scan_once = py_make_scanner(decoder)
+    try:
+        return decoder.decode(text)
+    except JSONDecodeError as error:
+        raise Fault(error.lineno, error.msg) from None
+
+
+class Assets:
+    """The assets that a bundle's files can name, found as the app finds them: in the bundle, then in the resource
+    bundle beside it, then among the built-in assets."""
+
+    def __init__(self, known, built_in):
+        self.extensions = known["assets"]
+        self._built_in = _files(built_in)
+        self._chains = {}
+
+    def finder(self, bundle):
+        """What finds an asset by path and extensions, for the files of the bundle in the folder `bundle`."""
+        if bundle not in self._chains:
+            own = bundle / _RESOURCES_ROOT if bundle.name.endswith(_RESOURCES_SUFFIX) else bundle
+            beside = [] if own != bundle else sorted(bundle.parent.glob(f"*{_RESOURCES_SUFFIX}"))
+            self._chains[bundle] = [_files(own)] + [_files(other / _RESOURCES_ROOT) for other in beside]
+            self._chains[bundle].append(self._built_in)
+        chain = self._chains[bundle]
+
+        def finds(path, extensions):
+            names = (path.removesuffix(extension) + extension for extension in extensions)
+            return any(name in files for name in names for files in chain)
+
+        return finds
+
+
+def _files(root):
+    return {path.relative_to(root).as_posix() for path in root.rglob("*") if path.is_file()} if root.is_dir() else set()
+
+
+def _missing(value, shape, finds, extensions):
+    """What in a field's value names no asset, with its place inside the value, or None."""
+    if not shape:
+        return None
+    if "asset" in shape and isinstance(value, str) and not finds(value, shape["asset"]):
+        return f'no such asset: "{value}"'
+    if "assetOfClass" in shape and isinstance(value, dict) and len(value) == 1:
+        (kind, path), = value.items()
+        if kind in extensions and isinstance(path, str) and not finds(path, extensions[kind]):
+            return f'no such asset: "{path}"'
+    if "list" in shape and isinstance(value, list):
+        entries, inner = ((f"[{at}]", entry) for at, entry in enumerate(value)), shape["list"]
+    elif "map" in shape and isinstance(value, dict):
+        entries, inner = value.items(), shape["map"]
+    elif "members" in shape and isinstance(value, dict):
+        entries, inner = value.items(), None
+    else:
+        return None
+    for place, entry in entries:
+        found = _missing(entry, inner or shape["members"].get(place), finds, extensions)
+        if found:
+            return f"{place}: {found}"
+    return None
+
+
+def check_object(node, path, known, finds):
+    """Checks an object of a scene or template and those below it, and raises a `Fault` at the first fault."""
+    name = node.get("name")
+    here = f"{path}/{name}" if path else str(name or "(unnamed)")
+    components = node.get("components", {})
+    for key, fields in components.items() if isinstance(components, dict) else ():
+        kind = key.split("#")[0]
+        if kind not in known["components"]:
+            raise Fault(components.lines[key], f'{here}: components: unknown component "{key}"')
+        for field, value in fields.items() if isinstance(fields, dict) else ():
+            if field not in known["components"][kind]:
+                raise Fault(fields.lines[field], f"{here}: {key}.{field}: unknown field")
+            missing = _missing(value, known["components"][kind][field], finds, known["assets"])
+            if missing:
+                raise Fault(fields.lines[field], f"{here}: {key}.{field}: {missing}")
+    children = node.get("children", [])
+    for child in children if isinstance(children, list) else ():
+        if isinstance(child, dict):
+            check_object(child, here, known, finds)
+
+
+def check_file(text, known, finds):
+    """Checks a scene, `{"objects": [...]}`, or a template, which is one object."""
+    scene = parse(text)
+    is_scene = isinstance(scene, dict) and isinstance(scene.get("objects"), list)
+    for node in scene["objects"] if is_scene else [scene]:
+        if isinstance(node, dict):
+            check_object(node, "", known, finds)
+
+
+def check(folders, staging, known, built_in, name_of):
+    """Checks the scenes and templates in the bundles of the staged package folders. `name_of` gives the file that
+    an error names in the place of a staged one."""
+    assets = Assets(known, built_in)
+    for folder in folders:
+        for path in sorted((staging / folder).rglob("resource_android/*/**/*.json")):
+            parts = path.relative_to(staging / folder).parts
+            at = parts.index("resource_android")
+            if "Scenes" not in parts[at + 2 : -1] and "Prefabs" not in parts[at + 2 : -1]:
+                continue
+            try:
+                check_file(path.read_text(), known, assets.finder(staging / folder / Path(*parts[: at + 2])))
+            except Fault as fault:
+                raise BuildError(f"{name_of(path)}:{fault.line}: {fault}") from None
