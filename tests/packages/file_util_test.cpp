@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/bundle.h"
 #include "engine/storage/files.h"
 #include "packages/path_helper.h"
 #include "packages/q_etag.h"
@@ -85,6 +86,21 @@ TEST_F(FileUtilTest, AHostileOrDamagedArchiveFailsAndWritesNothingOutside) {
         std::filesystem::remove_all(around / "out");
         EXPECT_TRUE(std::filesystem::is_empty(around.Path()));
     }
+}
+
+TEST_F(FileUtilTest, AnEntryThatHoldsMoreThanItsHeaderClaimsIsStoppedBeforeTheExcessIsWritten) {
+    const std::string liar = dataFolder.Write(
+        "p.zip", test::ClaimSize(test::PackZip({{"dll/ZuvProject.dll", "x"}, {"zeros", std::string(4 << 20, '\0')}}),
+                                 "zeros", 1000));
+    try {
+        FileUtil::Upzip(liar, dataFolder / "out");
+        ADD_FAILURE() << "unpacked";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("\"zeros\" in " + liar + " holds more than the 1000 bytes"));
+    }
+    EXPECT_LE(files::Size(dataFolder / "out/zeros").value_or(0), 1000);
+    // A bundle is read by the same reader.
+    EXPECT_ANY_THROW(Bundle(liar, {}).Read("zeros"));
 }
 
 TEST_F(FileUtilTest, APackageMatchesOnlyTheExactETagInItsName) {
