@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "packages/level_queue.h"
 #include "packages/path_helper.h"
 #include "support/child_process.h"
@@ -130,6 +132,30 @@ TEST_F(LevelPackageTest, AnUnusablePackageSaysWhyLogsItAndIsDownloadedAgain) {
     Offer(LevelZip("n"));
     EXPECT_EQ(Prepare(List()), "未找到关卡数据包，点击后重新下载");
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr("it is not at"))));
+}
+
+TEST_F(LevelPackageTest, APackageThatWouldFillTheDiskFailsAsADamagedOneAndTheInstalledLevelStays) {
+    Offer(LevelZip("o"));
+    Tap(List("1.0"));
+    const std::string level = test::PackZip({{"resource_android/scene_1", "n"},
+                                             {"resource_android/levelresources", "n"},
+                                             {"resource_android/zeros", std::string(4 << 20, '\0')},
+                                             {"dll/ZuvProject.dll", "n"}});
+    const std::pair<std::string, std::string> cases[] = {
+        {test::ClaimSize(level, "resource_android/zeros", 3u << 30), "claim more than"},
+        {test::ClaimSize(level, "resource_android/zeros", 1000), "holds more than the 1000 bytes it claims"},
+    };
+    files::SetFreeSpaceHook([](const std::string&) { return uint64_t{1} << 30; });
+    for (const auto& [bytes, cause] : cases) {
+        Offer(bytes);
+        EXPECT_THAT(Tap(List("1.1")), StartsWith("关卡数据包解压失败，点击重新下载,错误信息:"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr(cause))));
+        EXPECT_EQ(OnDisk(), "ooo");
+        std::vector<std::string> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(PathHelper::GetLevelRootPath()))
+            if (entry.is_directory()) folders.push_back(entry.path().filename());
+        EXPECT_THAT(folders, ElementsAre("Game7")) << "nothing is left of the unpacking";
+    }
 }
 
 TEST_F(LevelPackageTest, APreparationThatIsLeftIsFinishedAndASecondOneWaitsForIt) {
