@@ -112,7 +112,7 @@ RoutineOf<bool> Verify(std::shared_ptr<Info> record, std::string zipPath) {
         if (FileUtil::CheckZipMd5(zipPath)) return {};
         if (!files::IsFile(zipPath)) return "it is not at " + zipPath;
         TryTo("删除压缩文件失败，错误：", files::Remove, zipPath);
-        return "its content does not match the ETag in its name";
+        return "Md5效验失败: its content does not match the ETag in its name";
     });
     if (!failure.empty()) LogFailure(*record, failure);
     const bool isCurrent = failure.empty() && record->Version == version;
