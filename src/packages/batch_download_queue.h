@@ -55,7 +55,7 @@ public:
           checkFile(std::move(checkFile)),
           itemName(std::move(itemName)) {}
 
-    void Begin() override { files::IsFile(checkFile) ? Complete() : FailAsIncomplete("未找到" + itemName); }
+    void Begin() override { files::IsFile(checkFile) ? Complete() : FailAsIncomplete("未找到" + itemName, checkFile); }
 
 private:
     std::string checkFile;

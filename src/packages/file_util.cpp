@@ -15,6 +15,9 @@ namespace pomari::packages {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// Left free after unpacking, for the file system's own blocks and so that catalogues, preferences and the next
+/// download can still be written.
+constexpr uint64_t kSpareSpace = 64 * 1024 * 1024;
 
 using EntryKind = ZipReader::Entry::Kind;
 
@@ -30,6 +33,20 @@ std::filesystem::path TargetOf(const ZipReader::Entry& entry, const std::string&
     const std::string target = PathHelper::Inside(folder + "/", name);
     if (target.empty()) throw Error("The entry \"{}\" does not lie inside the package's folder", entry.name);
     return target;
+}
+
+/// Refuses, before anything is written, a package that would not fit.
+void CheckRoomFor(const ZipReader& archive, const std::string& folder) {
+    const uint64_t free = files::FreeSpace(folder);
+    uint64_t room = free > kSpareSpace ? free - kSpareSpace : 0;
+    for (const ZipReader::Entry& entry : archive.Entries()) {
+        // Counted down, since the claims of a hostile archive may add up to more than 64 bits hold.
+        if (entry.size > room) {
+            throw Error("The package's entries claim more than the {} bytes that are free, less {} kept spare", free,
+                        kSpareSpace);
+        }
+        room -= entry.size;
+    }
 }
 
 }  // namespace
@@ -52,6 +69,7 @@ std::string FileUtil::LoadFile(const std::string& filePath) {
 
 void FileUtil::Upzip(const std::string& zipPath, const std::string& extractPath) {
     ZipReader archive(zipPath);
+    CheckRoomFor(archive, extractPath);
     for (const ZipReader::Entry& entry : archive.Entries()) {
         if (entry.name.empty()) continue;
         const std::filesystem::path target = TargetOf(entry, extractPath);

@@ -34,11 +34,12 @@ FileExistQueueItem::FileExistQueueItem(std::shared_ptr<LocalLevelResInfo> res, b
 
 void FileExistQueueItem::Begin() {
     const std::string path = PathHelper::GetResourceFilePath(resInfo->GameId, checkFileName);
+    const std::string dllPath = PathHelper::GetLevelDllPath(resInfo->GameId);
     log::Info("filePath={}", path);
     if (!files::IsFile(path)) {
-        FailAsIncomplete("检测关卡资源数据包失败，点击后重新下载");
-    } else if (!files::IsFile(PathHelper::GetLevelDllPath(resInfo->GameId))) {
-        FailAsIncomplete("检测关卡资源数据包Dll文件失败，点击后重新下载");
+        FailAsIncomplete("检测关卡资源数据包失败，点击后重新下载", path);
+    } else if (!files::IsFile(dllPath)) {
+        FailAsIncomplete("检测关卡资源数据包Dll文件失败，点击后重新下载", dllPath);
     } else {
         Complete();
     }

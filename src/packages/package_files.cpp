@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "packages/file_util.h"
 #include "packages/level_res_info.h"
+#include "packages/path_helper.h"
 #include "packages/res_info.h"
 #include "shell/game_manager.h"
 
@@ -28,6 +29,9 @@ private:
     static inline std::set<std::string>& folders = *new std::set<std::string>;
     std::set<std::string>::iterator entry;
 };
+
+std::string OwnerOf(const LocalLevelResInfo& record) { return Format("level {}", record.GameId); }
+std::string OwnerOf(const ResInfo& record) { return Format("{} item {}", record.ModuleName, record.LevelId); }
 
 /// Tidying up, whose failure costs only space.
 void TryTo(const char* failureText, void (*remove)(const std::string&), const std::string& path) {
@@ -66,14 +70,15 @@ Routine UnpackAlone(std::shared_ptr<Info> record, std::string zipPath, std::stri
         if (!mayUpdate || !co_await RunOnWorker([zipPath] { return FileUtil::CheckZipMd5(zipPath); }))
             co_return report({}, false);
     }
-    const auto fail = [&](const std::string& message, bool isDiskFull) {
+    const auto fail = [&](const std::string& message, std::string_view cause, bool isDiskFull) {
+        LogFailure(*record, cause);
         record->DownloadStatus = DownloadStatus::WaitDownload;
         save();
         report(message, isDiskFull);
     };
     log::Info("extractPath={}", folder);
     log::Info("zipPath={}", zipPath);
-    if (!files::IsFile(zipPath)) co_return fail("未找到关卡数据包，点击后重新下载", false);
+    if (!files::IsFile(zipPath)) co_return fail("未找到关卡数据包，点击后重新下载", "it is not at " + zipPath, false);
 
     try {
         co_await RunOnWorker([zipPath, folder] { ReplaceFolder(zipPath, folder); });
@@ -81,7 +86,7 @@ Routine UnpackAlone(std::shared_ptr<Info> record, std::string zipPath, std::stri
         const std::string diskFull = FileUtil::CheckDiskFullException(failure);
         co_return fail(diskFull.empty() ? Format("关卡数据包解压失败，点击重新下载,错误信息:{}", failure.what())
                                         : "关卡数据包解压失败,错误原因:" + diskFull,
-                       !diskFull.empty());
+                       failure.what(), !diskFull.empty());
     }
     record->IsUnZiped = true;
     record->LocalVersion = version;
@@ -96,14 +101,21 @@ Routine UnpackAlone(std::shared_ptr<Info> record, std::string zipPath, std::stri
 }  // namespace
 
 template <class Info>
+void LogFailure(const Info& record, std::string_view cause) {
+    log::Error("The package {} of {} cannot be used: {}", PathHelper::Tail(record.LevelFile), OwnerOf(record), cause);
+}
+
+template <class Info>
 RoutineOf<bool> Verify(std::shared_ptr<Info> record, std::string zipPath) {
     const std::string version = record->Version;
-    const bool matches = co_await RunOnWorker([zipPath] {
-        const bool isWhole = FileUtil::CheckZipMd5(zipPath);
-        if (!isWhole && files::IsFile(zipPath)) TryTo("删除压缩文件失败，错误：", files::Remove, zipPath);
-        return isWhole;
+    const std::string failure = co_await RunOnWorker([zipPath]() -> std::string {
+        if (FileUtil::CheckZipMd5(zipPath)) return {};
+        if (!files::IsFile(zipPath)) return "it is not at " + zipPath;
+        TryTo("删除压缩文件失败，错误：", files::Remove, zipPath);
+        return "Md5效验失败: its content does not match the ETag in its name";
     });
-    const bool isCurrent = matches && record->Version == version;
+    if (!failure.empty()) LogFailure(*record, failure);
+    const bool isCurrent = failure.empty() && record->Version == version;
     record->DownloadStatus = isCurrent ? DownloadStatus::DownloadComplete : DownloadStatus::WaitDownload;
     if (isCurrent) record->LocalVersion = version;
     co_return isCurrent;
@@ -115,6 +127,8 @@ void Unpack(std::shared_ptr<Info> record, std::string zipPath, std::string folde
         UnpackAlone(std::move(record), std::move(zipPath), std::move(folder), std::move(save), std::move(report)));
 }
 
+template void LogFailure(const LocalLevelResInfo&, std::string_view);
+template void LogFailure(const ResInfo&, std::string_view);
 template RoutineOf<bool> Verify(std::shared_ptr<LocalLevelResInfo>, std::string);
 template RoutineOf<bool> Verify(std::shared_ptr<ResInfo>, std::string);
 template void Unpack(std::shared_ptr<LocalLevelResInfo>, std::string, std::string, Action, UnpackReport);

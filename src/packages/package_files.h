@@ -2,12 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 
 /// What is done to a package on disk, for levels and modules alike. `Info` is `LocalLevelResInfo` or `ResInfo`.
 namespace pomari::packages::package_files {
+
+/// Logs, as an error that names the package, why it cannot be used.
+template <class Info>
+void LogFailure(const Info& record, std::string_view cause);
 
 /// Checks the ZIP against its ETag on a worker, and sets the record's status. A ZIP that fails is deleted.
 template <class Info>

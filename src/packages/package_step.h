@@ -30,8 +30,9 @@ protected:
                               {this, &PackageStep::OnUnpacked});
     }
 
-    /// Fails the step, and has the package downloaded and unpacked anew.
-    void FailAsIncomplete(std::string message) {
+    /// Fails the step because the unpacked package lacks a file, and has it downloaded and unpacked anew.
+    void FailAsIncomplete(std::string message, std::string_view missingPath) {
+        package_files::LogFailure(*resInfo, std::string(missingPath) + " is missing");
         resInfo->DownloadStatus = DownloadStatus::WaitDownload;
         resInfo->IsUnZiped = false;
         SaveConfig();

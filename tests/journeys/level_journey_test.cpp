@@ -174,6 +174,8 @@ TEST_F(LevelJourneyTest, ACorruptPackageIsRefusedAndTheNextTapDownloadsItAgain) 
     app->Tap("LevelItem1/btnItem");
     WaitForTitle("文件效验失败");
     WaitForStatus("error");
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(HasSubstr(package), HasSubstr("does not match the ETag"))));
 
     files::Write(file, bytes);
     app->Tap("LevelItem1/btnItem");
@@ -181,7 +183,7 @@ TEST_F(LevelJourneyTest, ACorruptPackageIsRefusedAndTheNextTapDownloadsItAgain) 
     WaitForTitle("一");
     // The failed download still counts, so this one does not open by itself.
     EXPECT_EQ(Enter(), "first");
-    Quit();
+    Quit(errors.size());
 }
 
 TEST_F(LevelJourneyTest, ANewerVersionReplacesTheLevelAtTheNextStart) {

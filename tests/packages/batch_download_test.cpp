@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "packages/batch_download_item.h"
 #include "packages/downlaod_file.h"
+#include "packages/path_helper.h"
 #include "packages/recommend_res_service.h"
 #include "support/package_test.h"
 #include "support/zip_builder.h"
@@ -8,7 +9,9 @@
 namespace pomari::packages {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class BatchDownloadTest : public test::PackageTest {
 protected:
@@ -83,6 +86,8 @@ TEST_F(BatchDownloadTest, EachFailureHasItsMessageAndTheQueueCanRunAgain) {
     EXPECT_EQ(run(), "下载失败，网络异常，请重试!");
     scripted.Answer(200, "other bytes");
     EXPECT_EQ(run(), "文件完整性校验失败，资源_2");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr("does not match the ETag"))));
 
     DownlaodFile::_Instance().StartDownload(url, dataFolder / "other");
     EXPECT_EQ(run(), "下载失败，临时文件被占用，请重试下载");

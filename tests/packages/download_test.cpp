@@ -65,6 +65,8 @@ TEST_F(DownloadTest, WhateverTheServerDoesEndsInTheRightBytesOrAMessageAndARetry
         files::Write(Target() + ".temp", onDisk);
         scripted.Answer(server);
         EXPECT_EQ(fetch(), outcome);
+        // A failing network is no fault of the package, so only the damaged one is logged as an error.
+        EXPECT_EQ(TakeErrors().size(), outcome == "damaged" ? 1u : 0u);
         if (!outcome.empty()) {
             EXPECT_FALSE(files::IsFile(Target()));
             EXPECT_TRUE(package.starts_with(files::Read(Target() + ".temp").value_or("")));

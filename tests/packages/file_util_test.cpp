@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/bundle.h"
 #include "engine/storage/files.h"
 #include "packages/path_helper.h"
 #include "packages/q_etag.h"
@@ -85,6 +86,51 @@ TEST_F(FileUtilTest, AHostileOrDamagedArchiveFailsAndWritesNothingOutside) {
         std::filesystem::remove_all(around / "out");
         EXPECT_TRUE(std::filesystem::is_empty(around.Path()));
     }
+}
+
+TEST_F(FileUtilTest, APackageWhoseEntriesClaimMoreThanIsFreeIsRefusedBeforeAnythingIsWritten) {
+    constexpr uint32_t kMiB = 1 << 20, kGiB = 1 << 30;
+    const std::string package =
+        test::PackZip({{"dll/ZuvProject.dll", "x"}, {"resource_android/scene_1", std::string(kMiB, '\0')}});
+    const auto claiming = [&](uint32_t dll, uint32_t scene) {
+        return test::ClaimSize(test::ClaimSize(package, "dll/ZuvProject.dll", dll), "resource_android/scene_1", scene);
+    };
+    const struct {
+        std::string zip;
+        uint64_t free;
+    } cases[] = {
+        {claiming(1, 3u * kGiB), kGiB},
+        {claiming(600 * kMiB, 600 * kMiB), kGiB},  // Each fits by itself.
+        {package, kMiB + 2},                       // It fits, but leaves nothing spare.
+    };
+    for (const auto& [zip, free] : cases) {
+        files::SetFreeSpaceHook([free](const std::string&) { return free; });
+        try {
+            FileUtil::Upzip(dataFolder.Write("p.zip", zip), dataFolder / "out");
+            ADD_FAILURE() << "unpacked with " << free << " bytes free";
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("claim more than")) << free;
+        }
+        EXPECT_FALSE(std::filesystem::exists(dataFolder / "out")) << free;
+    }
+    files::SetFreeSpaceHook([](const std::string&) { return uint64_t{kGiB}; });
+    FileUtil::Upzip(dataFolder.Write("p.zip", package), dataFolder / "out");
+    EXPECT_EQ(files::Size(dataFolder / "out/resource_android/scene_1"), kMiB);
+}
+
+TEST_F(FileUtilTest, AnEntryThatHoldsMoreThanItsHeaderClaimsIsStoppedBeforeTheExcessIsWritten) {
+    const std::string liar = dataFolder.Write(
+        "p.zip", test::ClaimSize(test::PackZip({{"dll/ZuvProject.dll", "x"}, {"zeros", std::string(4 << 20, '\0')}}),
+                                 "zeros", 1000));
+    try {
+        FileUtil::Upzip(liar, dataFolder / "out");
+        ADD_FAILURE() << "unpacked";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("\"zeros\" in " + liar + " holds more than the 1000 bytes"));
+    }
+    EXPECT_LE(files::Size(dataFolder / "out/zeros").value_or(0), 1000);
+    // A bundle is read by the same reader.
+    EXPECT_ANY_THROW(Bundle(liar, {}).Read("zeros"));
 }
 
 TEST_F(FileUtilTest, APackageMatchesOnlyTheExactETagInItsName) {

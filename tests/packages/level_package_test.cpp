@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "packages/level_queue.h"
 #include "packages/path_helper.h"
 #include "support/child_process.h"
@@ -8,7 +10,10 @@ namespace pomari::packages {
 namespace {
 
 using test::ChildProcess;
+using testing::AllOf;
 using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class LevelPackageTest : public test::PackageTest {
@@ -106,20 +111,51 @@ TEST_F(LevelPackageTest, ATransferThatWasUnderWayWhenTheProgramEndedWaitsToBeSta
     EXPECT_EQ(Restart()->DownloadStatus, DownloadStatus::WaitDownload);
 }
 
-TEST_F(LevelPackageTest, AnUnusablePackageSaysWhyAndIsDownloadedAgain) {
-    const std::pair<std::string, std::string> cases[] = {
-        {test::MakeZip({{"dll/ZuvProject.dll", "x"}}), "检测关卡资源数据包失败，点击后重新下载"},
-        {test::MakeZip({{"resource_android/scene_1", "x"}}), "检测关卡资源数据包Dll文件失败，点击后重新下载"},
-        {test::MakeZip({{"../Game7/dll/ZuvProject.dll", "x"}}), "关卡数据包解压失败，点击重新下载,错误信息:"},
-        {"no archive", "关卡数据包解压失败，点击重新下载,错误信息:"},
+TEST_F(LevelPackageTest, AnUnusablePackageSaysWhyLogsItAndIsDownloadedAgain) {
+    const struct {
+        std::string bytes, message, cause;
+    } cases[] = {
+        {test::MakeZip({{"dll/ZuvProject.dll", "x"}}), "检测关卡资源数据包失败，点击后重新下载",
+         "resource_android/scene_1 is missing"},
+        {test::MakeZip({{"resource_android/scene_1", "x"}}), "检测关卡资源数据包Dll文件失败，点击后重新下载",
+         "dll/ZuvProject.dll is missing"},
+        {test::MakeZip({{"../Game7/dll/ZuvProject.dll", "x"}}),
+         "关卡数据包解压失败，点击重新下载,错误信息:", "does not lie inside the package's folder"},
+        {"no archive", "关卡数据包解压失败，点击重新下载,错误信息:", "Cannot open"},
     };
-    for (const auto& [bytes, message] : cases) {
+    for (const auto& [bytes, message, cause] : cases) {
         Offer(bytes);
         EXPECT_THAT(Tap(List()), StartsWith(message));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr(cause))));
         EXPECT_EQ(Restart()->DownloadStatus, DownloadStatus::WaitDownload);
     }
     Offer(LevelZip("n"));
     EXPECT_EQ(Prepare(List()), "未找到关卡数据包，点击后重新下载");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr("it is not at"))));
+}
+
+TEST_F(LevelPackageTest, APackageThatWouldFillTheDiskFailsAsADamagedOneAndTheInstalledLevelStays) {
+    Offer(LevelZip("o"));
+    Tap(List("1.0"));
+    const std::string level = test::PackZip({{"resource_android/scene_1", "n"},
+                                             {"resource_android/levelresources", "n"},
+                                             {"resource_android/zeros", std::string(4 << 20, '\0')},
+                                             {"dll/ZuvProject.dll", "n"}});
+    const std::pair<std::string, std::string> cases[] = {
+        {test::ClaimSize(level, "resource_android/zeros", 3u << 30), "claim more than"},
+        {test::ClaimSize(level, "resource_android/zeros", 1000), "holds more than the 1000 bytes it claims"},
+    };
+    files::SetFreeSpaceHook([](const std::string&) { return uint64_t{1} << 30; });
+    for (const auto& [bytes, cause] : cases) {
+        Offer(bytes);
+        EXPECT_THAT(Tap(List("1.1")), StartsWith("关卡数据包解压失败，点击重新下载,错误信息:"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr(cause))));
+        EXPECT_EQ(OnDisk(), "ooo");
+        std::vector<std::string> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(PathHelper::GetLevelRootPath()))
+            if (entry.is_directory()) folders.push_back(entry.path().filename());
+        EXPECT_THAT(folders, ElementsAre("Game7")) << "nothing is left of the unpacking";
+    }
 }
 
 TEST_F(LevelPackageTest, APreparationThatIsLeftIsFinishedAndASecondOneWaitsForIt) {

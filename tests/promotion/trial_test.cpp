@@ -18,6 +18,7 @@ namespace {
 using enum AppRecommendType;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TrialTest : public test::PackageTest {
 protected:
@@ -183,6 +184,7 @@ TEST_F(TrialTest, AFailureIsShownAndCanBeTriedAgain) {
     application::Current().network = Network::Lan;
     Tap("btnRetry");
     EXPECT_EQ(DismissMessage(), "未找到关卡资源");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Game/resource_android/scene_1 is missing")));
     EXPECT_TRUE(Shows("btnRetry"));
     EXPECT_FALSE(LessonStarts());
     EXPECT_EQ(packages::RecommendResService::getInstance().SetDownloadCount(0), -3);

@@ -1,5 +1,7 @@
 #include "support/journey_test.h"
 
+#include <algorithm>
+
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
 #include "support/scripted_server.h"
@@ -34,8 +36,9 @@ void JourneyTest::LaunchToHome(std::vector<std::string> options) {
     app->WaitForScene("SchoolScene");
 }
 
-void JourneyTest::Quit() {
-    EXPECT_THAT(app->Errors(), testing::IsEmpty());
+void JourneyTest::Quit(size_t seen) {
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(std::vector(errors.begin() + std::min(seen, errors.size()), errors.end()), testing::IsEmpty());
     app->Ask("quit");
     EXPECT_EQ(app->process.Wait(), 0);
 }

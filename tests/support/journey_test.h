@@ -25,8 +25,8 @@ protected:
     void Launch(std::vector<std::string> options = {});
     /// Launches, and waits for the home screen.
     void LaunchToHome(std::vector<std::string> options = {});
-    /// Expects that no error was logged and that the program ends with status 0.
-    void Quit();
+    /// Expects that no error was logged beyond the first `seen`, and that the program ends with status 0.
+    void Quit(size_t seen = 0);
 
     /// A saved preference, or null.
     Json Preference(const std::string& key) const;

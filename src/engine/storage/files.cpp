@@ -26,6 +26,7 @@ constexpr mode_t kFileMode = 0666;
 
 std::mutex hookMutex;
 FaultHook faultHook;
+FreeSpaceHook freeSpaceHook;
 
 /// Writers of one file share its temporary file, so they take turns. Writers of other files do not wait.
 std::shared_ptr<std::mutex> TurnToWrite(const std::string& path) {
@@ -79,6 +80,17 @@ std::optional<int64_t> Size(const std::string& path) {
     struct stat status{};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status.st_size;
+}
+
+uint64_t FreeSpace(const std::string& path) {
+    {
+        const std::lock_guard lock(hookMutex);
+        if (freeSpaceHook) return freeSpaceHook(path);
+    }
+    // A folder that is yet to be made will lie on the file system of the nearest one that is there.
+    std::filesystem::path existing = path;
+    while (!std::filesystem::exists(existing) && existing.has_relative_path()) existing = existing.parent_path();
+    return std::filesystem::space(existing).available;
 }
 
 std::optional<std::string> Read(const std::string& path) {
@@ -205,6 +217,11 @@ void Writer::Close() {
 void SetFaultHook(FaultHook hook) {
     const std::lock_guard lock(hookMutex);
     faultHook = std::move(hook);
+}
+
+void SetFreeSpaceHook(FreeSpaceHook hook) {
+    const std::lock_guard lock(hookMutex);
+    freeSpaceHook = std::move(hook);
 }
 
 }  // namespace pomari::files

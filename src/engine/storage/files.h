@@ -18,6 +18,9 @@ bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 /// The length of a regular file, or nothing when there is none.
 std::optional<int64_t> Size(const std::string& path);
+/// The bytes that may still be written to the file system that holds `path`, or would hold it. Throws when it cannot
+/// be told.
+uint64_t FreeSpace(const std::string& path);
 
 /// The bytes of a regular file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::string& path);
@@ -70,5 +73,9 @@ enum class Operation { Open, Write, Flush, Close, Rename, Remove, CreateFolder }
 /// than 0 is the `errno` with which that operation fails.
 using FaultHook = std::function<int(Operation operation, const std::string& path)>;
 void SetFaultHook(FaultHook hook);
+
+/// For tests: gives what `FreeSpace` tells, in place of the file system.
+using FreeSpaceHook = std::function<uint64_t(const std::string& path)>;
+void SetFreeSpaceHook(FreeSpaceHook hook);
 
 }  // namespace pomari::files

@@ -37,9 +37,12 @@ ZipReader::ZipReader(std::string file) : path(std::move(file)), archive(nullptr,
 
     const auto count = static_cast<uint64_t>(zip_get_num_entries(archive.get(), 0));
     for (uint64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
-        if (!name) throw Error("Cannot read {}: {}", path, zip_strerror(archive.get()));
-        entries.push_back({name, KindOf(archive.get(), index, name), index});
+        zip_stat_t status;
+        if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_RAW, &status) != 0 || !(status.valid & ZIP_STAT_NAME) ||
+            !(status.valid & ZIP_STAT_SIZE)) {
+            throw Error("Cannot read {}: {}", path, zip_strerror(archive.get()));
+        }
+        entries.push_back({status.name, KindOf(archive.get(), index, status.name), index, status.size});
     }
 }
 
@@ -47,8 +50,13 @@ void ZipReader::Read(const Entry& entry, const std::function<void(std::string_vi
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), entry.index, 0),
                                                                   &zip_fclose);
     if (!file) throw Error("Cannot read {} in {}: {}", entry.name, path, zip_strerror(archive.get()));
+    uint64_t left = entry.size;
     while (const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size())) {
         if (count < 0) throw Error("Cannot read {} in {}: {}", entry.name, path, zip_file_strerror(file.get()));
+        // The size in the header is all that a reader can plan for, so a header that lies must not fill a disk.
+        if (static_cast<uint64_t>(count) > left)
+            throw Error("The entry \"{}\" in {} holds more than the {} bytes it claims", entry.name, path, entry.size);
+        left -= count;
         take({buffer.data(), static_cast<size_t>(count)});
     }
 }

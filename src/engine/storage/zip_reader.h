@@ -20,13 +20,15 @@ public:
         std::string name;  ///< As the archive has it, taken as UTF-8. Check it before it becomes a path.
         Kind kind;
         uint64_t index;
+        uint64_t size;  ///< What the archive claims the data to be, unpacked. Nothing may give more.
     };
 
     explicit ZipReader(std::string path);
 
     /// In the order of the archive.
     const std::vector<Entry>& Entries() const { return entries; }
-    /// Hands an entry's data over piece by piece. A wrong checksum throws after the last piece.
+    /// Hands an entry's data over piece by piece. A wrong checksum throws after the last piece, and a piece beyond the
+    /// entry's `size` throws before it is handed over.
     void Read(const Entry& entry, const std::function<void(std::string_view)>& take);
 
 private:

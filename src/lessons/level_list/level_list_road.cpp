@@ -140,7 +140,6 @@ void LevelListBehaviour::VerifyFile(const Record& resInfo) {
 
 void LevelListBehaviour::OnVerified(const Record& resInfo, bool isCheckOk) {
     clickList.erase(resInfo->GameId);
-    if (!isCheckOk) log::Info("Md5效验失败");
     if (const auto item = ItemOf(resInfo->GameId); item && isCheckOk) {
         item->UpdateBtnStatus(resInfo);
         item->SetTitle();
