@@ -86,7 +86,7 @@ double HomeScreenMiB(const std::string& config, const std::string& folder) {
     return resident;
 }
 
-const Benchmark kStartup("startup", [](const std::string& folder) {
+const Benchmark kStartup("startup", "First picture, cold and warm; home screen memory", [](const std::string& folder) {
     const Stage stage(folder);
     const std::string programs = application::ProgramFolder();
     const FirstPicture blank =
