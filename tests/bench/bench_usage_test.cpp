@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <sstream>
+
 #include "engine/platform/application.h"
 #include "support/child_process.h"
 
@@ -43,6 +47,44 @@ TEST(BenchUsageTest, HelpListsTheSuitesAndAnUnknownSuiteIsBadUsageWithNothingRun
         for (const std::string& part : shown) EXPECT_THAT(ran.output, HasSubstr(part)) << arguments.front();
         EXPECT_THAT(ran.output, testing::Not(HasSubstr("| What"))) << arguments.front();
     }
+}
+
+/// The figures of the table's rows, by what each row says.
+std::map<std::string, double> Figures(const std::string& table) {
+    std::map<std::string, double> figures;
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        const auto end = line.find(" | ");
+        if (!line.starts_with("| ") || end == std::string::npos) continue;
+        std::string what = line.substr(2, end - 2);
+        what.erase(what.find_last_not_of(' ') + 1);
+        double figure = 0;
+        if (std::istringstream(line.substr(end + 3)) >> figure) figures[what] = figure;
+    }
+    return figures;
+}
+
+TEST(BenchStartupTest, TableGivesTheFirstPictureColdAndWarmEachAgainstItsOwnEmptyWindow) {
+    const Ran ran = RunBench({"startup"});
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    const std::map<std::string, double> figures = Figures(ran.output);
+    const auto figure = [&](const std::string& row) {
+        const auto found = figures.find(row);
+        if (found != figures.end()) return found->second;
+        ADD_FAILURE() << "No row \"" << row << "\" in\n" << ran.output;
+        return std::nan("");
+    };
+    for (const std::string kind : {"cold", "warm"}) {
+        const std::string rows = "First picture, " + kind + ": ";
+        const double window = figure(rows + "an empty OpenGL ES window");
+        EXPECT_GT(window, 0) << kind;
+        // The table rounds each figure to three places.
+        EXPECT_NEAR(figure(rows + "the app against the empty window"),
+                    figure(rows + "the app from an empty data folder") / window, 1e-3)
+            << kind;
+    }
+    EXPECT_GT(figure("An empty OpenGL ES window: memory"), 0);
+    EXPECT_GT(figure("The app on the home screen: memory"), 0);
 }
 
 }  // namespace
