@@ -1,8 +1,10 @@
 #include "benchmark.h"
 
+#include <CLI/CLI.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +16,29 @@
 namespace pomari::bench {
 namespace {
 
-/// Each is given its data folder.
-std::map<std::string, std::function<void(const std::string&)>>& Benchmarks() {
-    static std::map<std::string, std::function<void(const std::string&)>> all;
+constexpr int kBadUsage = 2;
+
+struct Entry {
+    std::string what;
+    /// Given the data folder.
+    std::function<void(const std::string&)> run;
+};
+
+std::map<std::string, Entry>& Benchmarks() {
+    static std::map<std::string, Entry> all;
     return all;
+}
+
+std::string Suites() {
+    std::string list = "Suites (with PART OF A NAME, those whose names contain it; without, all):\n";
+    for (const auto& [name, entry] : Benchmarks()) list += Format("  {:<22}{}\n", name, entry.what);
+    return list;
+}
+
+std::string SuiteNames() {
+    std::string names;
+    for (const auto& [name, entry] : Benchmarks()) names += Format("{}\"{}\"", names.empty() ? "" : ", ", name);
+    return names;
 }
 
 bool RunApart(const std::function<void(const std::string&)>& run) {
@@ -36,15 +57,14 @@ bool RunApart(const std::function<void(const std::string&)>& run) {
 
 }  // namespace
 
-Benchmark::Benchmark(std::string name, std::function<void(Engine&)> run) {
-    Benchmarks()[std::move(name)] = [run = std::move(run)](const std::string& folder) {
-        Engine engine({.dataFolder = folder, .isUnattended = true});
-        run(engine);
-    };
-}
+Benchmark::Benchmark(std::string name, std::string what, std::function<void(Engine&)> run)
+    : Benchmark(std::move(name), std::move(what), [run = std::move(run)](const std::string& folder) {
+          Engine engine({.dataFolder = folder, .isUnattended = true});
+          run(engine);
+      }) {}
 
-Benchmark::Benchmark(std::string name, std::function<void(const std::string&)> run) {
-    Benchmarks()[std::move(name)] = std::move(run);
+Benchmark::Benchmark(std::string name, std::string what, std::function<void(const std::string&)> run) {
+    Benchmarks()[std::move(name)] = {std::move(what), std::move(run)};
 }
 
 void Report(std::string_view what, double value, std::string_view unit, std::string_view goal) {
@@ -63,19 +83,42 @@ double ResidentMiB() {
     return resident * getpagesize() / (1 << 20);
 }
 
-}  // namespace pomari::bench
+namespace {
 
 /// usage: pomari-bench [PART OF A NAME]
-int main(int argc, char** argv) {
-    using namespace pomari;
+int Run(int argc, char** argv) {
+    std::string part;
+    CLI::App parser("Measures Pomari's speed and memory, and prints one table.", "pomari-bench");
+    parser.add_option("suite", part, "Only the suites whose name contains this")->option_text("PART OF A NAME");
+    parser.footer(Suites());
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return parser.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "pomari-bench: " << error.what() << '\n';
+        return kBadUsage;
+    }
+    const auto chosen = [&](const std::string& name) { return name.find(part) != std::string::npos; };
+    if (std::ranges::none_of(Benchmarks(), chosen, [](const auto& benchmark) { return benchmark.first; })) {
+        std::cerr << Format("pomari-bench: no suite's name contains \"{}\"; the suites are {}\n", part, SuiteNames());
+        return kBadUsage;
+    }
+
     std::cout << Format("| {:<64} | {:>14} | {:<12} |\n|{:-<66}|{:-<16}|{:-<14}|\n", "What", "Measured", "Goal", "", "",
                         "")
               << std::flush;
     int failures = 0;
-    for (const auto& [name, run] : bench::Benchmarks()) {
-        if ((argc > 1 && name.find(argv[1]) == std::string::npos) || bench::RunApart(run)) continue;
+    for (const auto& [name, benchmark] : Benchmarks()) {
+        if (!chosen(name) || RunApart(benchmark.run)) continue;
         std::cerr << "The benchmark \"" << name << "\" failed\n";
         ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
+
+}  // namespace
+}  // namespace pomari::bench
+
+// What `Run` lets through is a fault of the program itself, which ends it as it should.
+int main(int argc, char** argv) { return pomari::bench::Run(argc, argv); }  // NOLINT(bugprone-exception-escape)

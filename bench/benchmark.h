@@ -9,11 +9,11 @@
 namespace pomari::bench {
 
 /// Registers a benchmark. Each runs in a process of its own, with an empty data folder and, unless it starts the app
-/// itself, a fresh engine.
+/// itself, a fresh engine. `what` says in a line what it measures, for the usage.
 struct Benchmark {
-    Benchmark(std::string name, std::function<void(Engine&)> run);
+    Benchmark(std::string name, std::string what, std::function<void(Engine&)> run);
     /// For a benchmark that makes its own engine, or runs programs. It is given the data folder.
-    Benchmark(std::string name, std::function<void(const std::string&)> run);
+    Benchmark(std::string name, std::string what, std::function<void(const std::string&)> run);
 };
 
 /// Adds a row to the table. `goal` says what the figure should be, if anything.

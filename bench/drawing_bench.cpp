@@ -17,7 +17,7 @@ void Show(const std::shared_ptr<Sprite>& sprite, Vec2 position) {
     object.Add<SpriteRenderer>().sprite = sprite;
 }
 
-const Benchmark kDrawing("drawing", [](Engine& engine) {
+const Benchmark kDrawing("drawing", "A background and 200 sprites off the screen: a frame", [](Engine& engine) {
     const Window window("Benchmark", Window::Mode::Offscreen);
     Show(std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(screen::Width(), screen::Height(), kWhite))),
          {0, 0});

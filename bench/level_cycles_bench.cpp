@@ -9,7 +9,7 @@ namespace {
 constexpr int kWarmUpCycles = 20;
 constexpr int kCycles = 200;
 
-const Benchmark kLevelCycles("level cycles", [](const std::string& folder) {
+const Benchmark kLevelCycles("level cycles", "A level entered and left 200 times", [](const std::string& folder) {
     const Stage stage(folder);
     Tour tour(stage, folder + "/data");
     // Drawn all the same, so that what the pictures hold counts too.

@@ -33,7 +33,7 @@ double PeakMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-const Benchmark kPackages("packages", [](Engine& engine) {
+const Benchmark kPackages("packages", "A 256 MiB package downloaded, hashed and unpacked", [](Engine& engine) {
     const std::string folder = application::Current().dataFolder, zip = folder + "/package.zip";
     Tool("head -c 256M /dev/urandom | split -b 16M - part- && zip -qm1 package.zip part-* && sync -f .");
 

@@ -68,7 +68,7 @@ void DownloadFiveAndEnter(Tour& tour) {
            std::chrono::duration<double, std::milli>(first.shown - waited->start).count(), "ms", "< 150");
 }
 
-const Benchmark kScreens("screens", [](const std::string& folder) {
+const Benchmark kScreens("screens", "The app's screens in a window: steps and frames", [](const std::string& folder) {
     const Stage stage(folder);
     Tour tour(stage, folder + "/data");
     Visit(tour, "SchoolScene", "Home screen");

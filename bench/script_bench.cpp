@@ -35,13 +35,13 @@ double MicrosecondsPerFrameCallback(const std::string& className) {
     return Milliseconds(call, kCalls) * 1000;
 }
 
-const Benchmark kCallbacks("script calls", [](Engine& engine) {
+const Benchmark kCallbacks("script calls", "Callbacks forwarded to a level's scripts", [](Engine& engine) {
     LoadLevel(engine);
     Report("A per-frame callback forwarded to a script", MicrosecondsPerFrameCallback("Counter"), "µs", "< 0.2");
     Report("The same, when it moves its object", MicrosecondsPerFrameCallback("Walker"), "µs");
 });
 
-const Benchmark kLoads("script loads", [](Engine& engine) {
+const Benchmark kLoads("script loads", "Loading and unloading a level's scripts, and memory", [](Engine& engine) {
     const auto cycle = [&] {
         LoadLevel(engine);
         SceneObject& level = Attach("Level").Owner();

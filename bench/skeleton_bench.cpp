@@ -10,7 +10,7 @@ constexpr int kArmatures = 50;
 constexpr int kFrames = 600;
 constexpr std::array kAnimations{"idle", "walk", "wave", "speak", "celebrate"};
 
-const Benchmark kSkeletons("skeletons", [](Engine& engine) {
+const Benchmark kSkeletons("skeletons", "Loading the mascot's skeleton, and 50 of it animated", [](Engine& engine) {
     const Window window("Benchmark", Window::Mode::Offscreen);
     auto& factory = ArmatureFactory::Shared();
     const auto load = [&] {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kTweens = 200;
 constexpr int kFrames = 2000;
 
-const Benchmark kTweening("tweens", [](Engine& engine) {
+const Benchmark kTweening("tweens", "200 tweens of every kind: a frame without drawing", [](Engine& engine) {
     SceneObject& stage = SceneObject::Create("stage");
     stage.Turn(10);
     for (int i = 0; i < kTweens; ++i) {

@@ -23,7 +23,7 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-const Benchmark kVideo("video", [](Engine& engine) {
+const Benchmark kVideo("video", "A 720p video: main-thread work, and keeping to time", [](Engine& engine) {
     const std::string file = application::Current().dataFolder + "/video.mp4";
     const std::string command = Format(
         "ffmpeg -v error -f lavfi -i testsrc2=1280x720:30:{0} -f lavfi -i sine=d={0} "

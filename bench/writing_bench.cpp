@@ -240,9 +240,10 @@ void Run(const std::string& folder, int width, int height) {
     trials.Report(Format("{}x{}", width, height));
 }
 
-const Benchmark kWide("writing at 1559x720", [](const std::string& folder) { Run(folder, 1559, 720); });
-const Benchmark kNarrower("writing at 1280x720", [](const std::string& folder) { Run(folder, 1280, 720); });
-const Benchmark kSquarer("writing at 1024x768", [](const std::string& folder) { Run(folder, 1024, 768); });
+constexpr char kWhat[] = "The Chinese lesson's writing scenes: strokes accepted, right and wrong";
+const Benchmark kWide("writing at 1559x720", kWhat, [](const std::string& folder) { Run(folder, 1559, 720); });
+const Benchmark kNarrower("writing at 1280x720", kWhat, [](const std::string& folder) { Run(folder, 1280, 720); });
+const Benchmark kSquarer("writing at 1024x768", kWhat, [](const std::string& folder) { Run(folder, 1024, 768); });
 
 }  // namespace
 }  // namespace pomari::bench
