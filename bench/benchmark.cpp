@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 
+#include "engine/core/fatal_signals.h"
 #include "engine/core/log.h"
 
 namespace pomari::bench {
@@ -121,4 +122,8 @@ int Run(int argc, char** argv) {
 }  // namespace pomari::bench
 
 // What `Run` lets through is a fault of the program itself, which ends it as it should.
-int main(int argc, char** argv) { return pomari::bench::Run(argc, argv); }  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    // A benchmark whose process crashes, also once it has started level scripts, counts as failed.
+    pomari::fatal_signals::Arm();
+    return pomari::bench::Run(argc, argv);
+}
