@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/format.h"
+#include "engine/core/json.h"
 #include "engine/platform/application.h"
 #include "support/child_process.h"
 #include "support/script_test.h"
@@ -79,6 +80,18 @@ TEST(FatalSignalsTest, ACaseThatCrashesOrEndsQuietlyAfterLevelScriptsStartedIsRe
         EXPECT_EQ(verdicts[name], line.empty() ? "passed" : "failed") << name << "\n" << output;
         if (!line.empty()) EXPECT_THAT(output, HasSubstr(line)) << name;
     }
+}
+
+TEST(FatalSignalsTest, TheBuildsOwnTestsRunThroughTheVerdict) {
+    const std::string build = application::ProgramFolder();
+    test::ChildProcess listing(
+        {POMARI_CTEST, "--test-dir", build, "--show-only=json-v1", "-R", "^FatalSignalsTest\\."});
+    std::string text;
+    while (const auto line = listing.ReadLine()) text += *line + "\n";
+    ASSERT_EQ(listing.Wait(), 0) << text;
+    const Json tests = ParseJson(text)["tests"];
+    ASSERT_FALSE(tests.empty()) << text;
+    for (const Json& each : tests) EXPECT_EQ(each["command"][0], build + "/pomari-test-verdict") << each["name"];
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void ChildProcess::WriteLine(const std::string& line) {
 std::optional<std::string> ChildProcess::ReadLine() {
     std::string line;
     for (int c; (c = std::fgetc(output)) != '\n'; line += static_cast<char>(c)) {
-        if (c == EOF) return std::nullopt;
+        // The last line may lack its end.
+        if (c == EOF) return line.empty() ? std::nullopt : std::optional(line);
     }
     return line;
 }

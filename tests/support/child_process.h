@@ -22,7 +22,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     void WriteLine(const std::string& line);
-    /// Nothing at the end of the output.
+    /// The next line, also a last one without its end; nothing at the end of the output.
     std::optional<std::string> ReadLine();
     /// Closes the input and gives the exit status, or -1 when a signal ended the program.
     int Wait();
