@@ -73,16 +73,23 @@ class Assets:
 
     def __init__(self, known, built_in):
         self.extensions = known["assets"]
-        self._built_in = _files(built_in)
+        self._built_in = built_in
+        self._listings = {}
         self._chains = {}
+
+    def _listing(self, root):
+        """The files below a folder, listed once however many bundles look there."""
+        if root not in self._listings:
+            self._listings[root] = _files(root)
+        return self._listings[root]
 
     def finder(self, bundle):
         """What finds an asset by path and extensions, for the files of the bundle in the folder `bundle`."""
         if bundle not in self._chains:
             own = bundle / _RESOURCES_ROOT if bundle.name.endswith(_RESOURCES_SUFFIX) else bundle
             beside = [] if own != bundle else sorted(bundle.parent.glob(f"*{_RESOURCES_SUFFIX}"))
-            self._chains[bundle] = [_files(own)] + [_files(other / _RESOURCES_ROOT) for other in beside]
-            self._chains[bundle].append(self._built_in)
+            roots = [own] + [other / _RESOURCES_ROOT for other in beside] + [self._built_in]
+            self._chains[bundle] = [self._listing(root) for root in roots]
         chain = self._chains[bundle]
 
         def finds(path, extensions):
