@@ -61,7 +61,10 @@ bool _DownloadHandler::OnDisk(const Work& work) {
         work();
         return true;
     } catch (const std::system_error& failure) {
-        log::Warning("{}", failure.what());
+        // Unlike a failing network, this is nothing that trying again soon would mend.
+        log::Error("The package {} of {} cannot be downloaded: {}", FileName(),
+                   ModuleName.empty() ? Format("level {}", ItemId) : Format("{} item {}", ModuleName, ItemId),
+                   failure.what());
         const std::string diskFull = FileUtil::CheckDiskFullException(failure);
         Fail(diskFull.empty() ? failure.what() : diskFull);
         return false;
@@ -73,7 +76,13 @@ bool _DownloadHandler::ReceiveResponse(const HttpResponse& response) {
         response.status == kPartialContent &&
         FindField(response.headers, "Content-Range").starts_with(Format("bytes {}-", _downedLength));
     if (continuesTheFile || response.status == kOk) {
-        if (!continuesTheFile && !OnDisk([this] { OpenFile(Mode::Replace); })) return false;
+        const auto startFile = [&] {
+            // A whole file in place of the partial one frees what the partial one holds.
+            const int64_t needed = response.contentLength.value_or(0) - (continuesTheFile ? 0 : _downedLength);
+            FileUtil::CheckRoom(std::max<int64_t>(needed, 0), DirectoryPath(), "the rest of " + FileName());
+            if (!continuesTheFile) OpenFile(Mode::Replace);
+        };
+        if (!OnDisk(startFile)) return false;
         ReceiveContentLength(response.contentLength);
         return true;
     }
@@ -89,8 +98,16 @@ void _DownloadHandler::ReceiveContentLength(std::optional<int64_t> contentLength
 }
 
 bool _DownloadHandler::ReceiveData(std::string_view data) {
-    if (!OnDisk([&] { fs->Write(data); })) return false;
-    _downedLength += std::ssize(data);
+    // Looked at for every piece, since a server need not say the length, and other writers share the disk. What fits
+    // is kept, for the resume.
+    const auto write = [&] {
+        const uint64_t room = FileUtil::RoomIn(DirectoryPath());
+        const std::string_view fits = data.substr(0, std::min<uint64_t>(room, data.size()));
+        fs->Write(fits);
+        _downedLength += std::ssize(fits);
+        if (fits.size() < data.size()) throw FileUtil::NoRoom(data.size(), room, "the next piece of " + FileName());
+    };
+    if (!OnDisk(write)) return false;
     const int64_t total = beginLength + ContentLength();
     const float progress = ContentLength() > 0 ? static_cast<float>(static_cast<double>(_downedLength) / total) : 0;
     _eventProgress(ModuleName, ItemId, progress);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -15,9 +16,6 @@ namespace pomari::packages {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-/// Left free after unpacking, for the file system's own blocks and so that catalogues, preferences and the next
-/// download can still be written.
-constexpr uint64_t kSpareSpace = 64 * 1024 * 1024;
 
 using EntryKind = ZipReader::Entry::Kind;
 
@@ -35,18 +33,14 @@ std::filesystem::path TargetOf(const ZipReader::Entry& entry, const std::string&
     return target;
 }
 
-/// Refuses, before anything is written, a package that would not fit.
-void CheckRoomFor(const ZipReader& archive, const std::string& folder) {
-    const uint64_t free = files::FreeSpace(folder);
-    uint64_t room = free > kSpareSpace ? free - kSpareSpace : 0;
+/// What the entries claim, or the most that 64 bits hold, since the claims of a hostile archive may add up to more.
+uint64_t ClaimedSize(const ZipReader& archive) {
+    uint64_t total = 0;
     for (const ZipReader::Entry& entry : archive.Entries()) {
-        // Counted down, since the claims of a hostile archive may add up to more than 64 bits hold.
-        if (entry.size > room) {
-            throw Error("The package's entries claim more than the {} bytes that are free, less {} kept spare", free,
-                        kSpareSpace);
-        }
-        room -= entry.size;
+        if (entry.size > UINT64_MAX - total) return UINT64_MAX;
+        total += entry.size;
     }
+    return total;
 }
 
 }  // namespace
@@ -69,7 +63,8 @@ std::string FileUtil::LoadFile(const std::string& filePath) {
 
 void FileUtil::Upzip(const std::string& zipPath, const std::string& extractPath) {
     ZipReader archive(zipPath);
-    CheckRoomFor(archive, extractPath);
+    // Before anything is written, so that a package that does not fit leaves the disk as it was.
+    CheckRoom(ClaimedSize(archive), extractPath, "the package's entries");
     for (const ZipReader::Entry& entry : archive.Entries()) {
         if (entry.name.empty()) continue;
         const std::filesystem::path target = TargetOf(entry, extractPath);
@@ -82,6 +77,22 @@ void FileUtil::Upzip(const std::string& zipPath, const std::string& extractPath)
         file.Flush();
         file.Close();
     }
+}
+
+uint64_t FileUtil::RoomIn(const std::string& folder) {
+    const uint64_t free = files::FreeSpace(folder);
+    return free > kSpareSpace ? free - kSpareSpace : 0;
+}
+
+void FileUtil::CheckRoom(uint64_t bytes, const std::string& folder, std::string_view what) {
+    const uint64_t room = RoomIn(folder);
+    if (bytes > room) throw NoRoom(bytes, room, what);
+}
+
+std::system_error FileUtil::NoRoom(uint64_t bytes, uint64_t room, std::string_view what) {
+    return {ENOSPC, std::generic_category(),
+            Format("{} bytes are needed for {}, and {} may still be written, with {} kept spare", bytes, what, room,
+                   kSpareSpace)};
 }
 
 std::string FileUtil::CheckDiskFullException(const std::exception& failure) {

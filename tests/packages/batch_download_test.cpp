@@ -94,7 +94,17 @@ TEST_F(BatchDownloadTest, EachFailureHasItsMessageAndTheQueueCanRunAgain) {
     Settle();
     EXPECT_EQ(Saved("other"), "other bytes") << "the other transfer was left alone";
 
-    Offer(package);
+    // Downloading it again would not help, so it is not called damaged.
+    const std::string whole = package;
+    files::SetFreeSpaceHook([](const std::string&) { return uint64_t{1} << 30; });
+    Offer(test::ClaimSize(whole, "Game/resource_android/scene_1", 3u << 30));
+    record->LevelFile = url;
+    EXPECT_EQ(run(), "关卡数据包解压失败,错误原因:存储空间不足，请先释放存储空间！");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr("kept spare"))));
+    files::SetFreeSpaceHook({});
+
+    Offer(whole);
+    record->LevelFile = url;
     EXPECT_EQ(run(), "complete");
 }
 

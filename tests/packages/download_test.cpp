@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <random>
+
 #include "packages/downloader.h"
+#include "packages/file_util.h"
 #include "packages/path_helper.h"
 #include "support/package_test.h"
 
@@ -6,10 +10,14 @@ namespace pomari::packages {
 namespace {
 
 using test::ScriptedServer;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Request = const ScriptedServer::Request&;
 using Connection = const ScriptedServer::Connection&;
 
 constexpr const char* kNetworkError = "网络异常，请重试!";
+constexpr const char* kDiskFullMessage = FileUtil::kDiskFullMessage;
 
 class DownloadTest : public test::PackageTest {
 protected:
@@ -130,10 +138,62 @@ TEST_F(DownloadTest, AFullDiskIsAnErrorAndNeverACompletion) {
         files::SetFaultHook([&](files::Operation operation, const std::string& path) {
             return operation == failing && path.ends_with(".zip.temp") ? ENOSPC : 0;
         });
-        EXPECT_EQ(Download(record), "存储空间不足，请先释放存储空间！");
+        EXPECT_EQ(Download(record), kDiskFullMessage);
         EXPECT_EQ(record->DownloadStatus, DownloadStatus::WaitDownload);
+        if (failing != files::Operation::Open) EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(PathHelper::Tail(url))));
     }
     files::SetFaultHook({});
+}
+
+TEST_F(DownloadTest, ADownloadLeavesTheSpareFreeAndResumesOnceThereIsRoom) {
+    // A package of pictures, which do not compress.
+    std::string noise(300'000, '\0');
+    std::ranges::generate(noise, [random = std::mt19937(7)]() mutable { return static_cast<char>(random()); });
+    Offer(LevelZip(noise));
+    const std::string start = package.substr(0, 1000);
+    const auto chunked = [&](Request, Connection to) {
+        to.SendHead(200, {{"Transfer-Encoding", "chunked"}});
+        for (size_t at = 0; at < package.size(); at += 16'384) {
+            const std::string_view piece = std::string_view(package).substr(at, 16'384);
+            to.Send(Format("{:x}\r\n{}\r\n", piece.size(), piece));
+        }
+        to.Send("0\r\n\r\n");
+    };
+    const struct {
+        const char* name;
+        ScriptedServer::Script server;
+        int64_t room;
+        /// What the temporary file holds afterwards.
+        int64_t kept;
+    } cases[] = {
+        // Refused before a byte is written, since the server says how much is to come.
+        {"with a length", [&](Request request, Connection to) { ServeRange(request, to); }, 600'000, 1000},
+        // Written up to where the spare begins.
+        {"without a length", chunked, 600'000, 600'000},
+    };
+    const auto record = List();
+    for (const auto& [name, server, room, kept] : cases) {
+        SCOPED_TRACE(name);
+        record->DownloadStatus = DownloadStatus::WaitDownload;
+        files::Remove(Target());
+        files::Write(Target() + ".temp", start);
+        // The disk as it fills: what the transfer writes is gone from what is free.
+        files::SetFreeSpaceHook([&, room](const std::string&) {
+            return FileUtil::kSpareSpace + room - files::Size(Target() + ".temp").value_or(0);
+        });
+        scripted.Answer(server);
+        EXPECT_EQ(Download(record), kDiskFullMessage);
+        EXPECT_EQ(record->DownloadStatus, DownloadStatus::WaitDownload);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr("level 7"),
+                                                    HasSubstr("kept spare"))));
+        EXPECT_EQ(files::Size(Target() + ".temp"), kept);
+        EXPECT_TRUE(package.starts_with(files::Read(Target() + ".temp").value_or("x")));
+
+        files::SetFreeSpaceHook({});
+        Offer(package);
+        EXPECT_EQ(Download(record), "");
+        EXPECT_EQ(Verify(record), "");
+    }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(FileUtilTest, APackageWhoseEntriesClaimMoreThanIsFreeIsRefusedBeforeAnyth
             FileUtil::Upzip(dataFolder.Write("p.zip", zip), dataFolder / "out");
             ADD_FAILURE() << "unpacked with " << free << " bytes free";
         } catch (const std::exception& failure) {
-            EXPECT_THAT(failure.what(), testing::HasSubstr("claim more than")) << free;
+            EXPECT_EQ(FileUtil::CheckDiskFullException(failure), FileUtil::kDiskFullMessage) << failure.what();
         }
         EXPECT_FALSE(std::filesystem::exists(dataFolder / "out")) << free;
     }

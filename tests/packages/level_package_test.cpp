@@ -134,21 +134,26 @@ TEST_F(LevelPackageTest, AnUnusablePackageSaysWhyLogsItAndIsDownloadedAgain) {
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr("it is not at"))));
 }
 
-TEST_F(LevelPackageTest, APackageThatWouldFillTheDiskFailsAsADamagedOneAndTheInstalledLevelStays) {
+TEST_F(LevelPackageTest, APackageThatWouldFillTheDiskFailsAsAFullDiskOrADamagedOneAndTheInstalledLevelStays) {
     Offer(LevelZip("o"));
     Tap(List("1.0"));
     const std::string level = test::PackZip({{"resource_android/scene_1", "n"},
                                              {"resource_android/levelresources", "n"},
                                              {"resource_android/zeros", std::string(4 << 20, '\0')},
                                              {"dll/ZuvProject.dll", "n"}});
-    const std::pair<std::string, std::string> cases[] = {
-        {test::ClaimSize(level, "resource_android/zeros", 3u << 30), "claim more than"},
-        {test::ClaimSize(level, "resource_android/zeros", 1000), "holds more than the 1000 bytes it claims"},
+    const struct {
+        std::string bytes, message, cause;
+    } cases[] = {
+        // What it claims does not fit, which downloading it again would not mend.
+        {test::ClaimSize(level, "resource_android/zeros", 3u << 30),
+         "关卡数据包解压失败,错误原因:存储空间不足，请先释放存储空间！", "kept spare"},
+        {test::ClaimSize(level, "resource_android/zeros", 1000),
+         "关卡数据包解压失败，点击重新下载,错误信息:", "holds more than the 1000 bytes it claims"},
     };
     files::SetFreeSpaceHook([](const std::string&) { return uint64_t{1} << 30; });
-    for (const auto& [bytes, cause] : cases) {
+    for (const auto& [bytes, message, cause] : cases) {
         Offer(bytes);
-        EXPECT_THAT(Tap(List("1.1")), StartsWith("关卡数据包解压失败，点击重新下载,错误信息:"));
+        EXPECT_THAT(Tap(List("1.1")), StartsWith(message));
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(PathHelper::Tail(url)), HasSubstr(cause))));
         EXPECT_EQ(OnDisk(), "ooo");
         std::vector<std::string> folders;
