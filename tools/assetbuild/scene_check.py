@@ -18,7 +18,9 @@ _RESOURCES_ROOT = "Assets/Resources"
 class Located(dict):
     """A JSON object that knows the line on which each of its keys stands."""
 
-    lines = {}
+    def __init__(self):
+        super().__init__()
+        self.lines = {}
 
 
 class Fault(Exception):
@@ -36,7 +38,7 @@ def parse(text):
 
     def parse_object(text_and_end, strict, scan_once, *_):
         text, end = text_and_end
-        located, lines = Located(), {}
+        located = Located()
         end = _SPACE.match(text, end).end()
         while text[end : end + 1] != "}":
             if located:
@@ -54,9 +56,8 @@ def parse(text):
                 located[key], end = scan_once(text, _SPACE.match(text, end + 1).end())
             except StopIteration as stop:
                 raise JSONDecodeError("Expecting value", text, stop.value) from None
-            lines[key] = line
+            located.lines[key] = line
             end = _SPACE.match(text, end).end()
-        located.lines = lines
         return located, end + 1
 
     decoder.parse_object = parse_object
