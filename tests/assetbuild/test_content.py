@@ -131,3 +131,25 @@ class ContentTest(unittest.TestCase):
                     self.build()
                 line = text[: text.index(marker)].count("\n") + 1
                 self.assertEqual(str(raised.exception), f"{scene}:{line}: {failure}")
+
+    def test_a_scene_nested_deeper_than_the_app_reads_fails_the_build_at_the_first_object_beyond(self):
+        def nested(depth):
+            lines = ['{"objects": [']
+            lines += [f'{"  " * level}{{"name": "Level{level}", "children": [' for level in range(1, depth)]
+            lines += [f'{"  " * depth}{{"name": "Level{depth}", "components": {{"SpriteRenderer": {{}}}}}}']
+            lines += [f'{"  " * level}]}}' for level in range(depth - 1, 0, -1)]
+            return "\n".join(lines + ["]}", ""])
+
+        # An object and its children are two levels, below the file and its objects: the 64th object is the first
+        # whose keys stand deeper than 128.
+        for depth, fails in ((63, False), (64, True), (400, True)):
+            with self.subTest(depth):
+                text = nested(depth)
+                scene = self.level(text)
+                if not fails:
+                    self.build()
+                    continue
+                with self.assertRaises(BuildError) as raised:
+                    self.build()
+                line = text[: text.index('"name": "Level64"')].count("\n") + 1
+                self.assertEqual(str(raised.exception), f"{scene}:{line}: nested more than 128 levels deep")

@@ -13,6 +13,8 @@ _SPACE = re.compile(r"[ \t\n\r]*")
 # A bundle of this name is a resource bundle, whose assets lie below this folder.
 _RESOURCES_SUFFIX = "resources"
 _RESOURCES_ROOT = "Assets/Resources"
+# The app refuses a file in which anything stands inside more objects and lists than this.
+_MAX_DEPTH = 128
 
 
 class Located(dict):
@@ -32,9 +34,32 @@ class Fault(Exception):
 
 
 def parse(text):
-    """Reads JSON whose objects are `Located`. Raises `Fault` at the line of a syntax error."""
+    """Reads JSON whose objects are `Located`. Raises `Fault` at the line of a syntax error, or of the first thing
+    nested deeper than the app reads."""
     newlines = [at for at, char in enumerate(text) if char == "\n"]
     decoder = json.JSONDecoder()
+    depth = 0
+
+    def line_at(at):
+        return bisect.bisect_left(newlines, at) + 1
+
+    def nested(parse_container):
+        """Counts the containers around the one that `parse_container` reads, which also keeps the recursion within
+        Python's bounds."""
+
+        def parse_nested(text_and_end, *rest):
+            nonlocal depth
+            text, end = text_and_end
+            inside = _SPACE.match(text, end).end()
+            if depth >= _MAX_DEPTH and text[inside : inside + 1] not in ("}", "]"):
+                raise Fault(line_at(inside), f"nested more than {_MAX_DEPTH} levels deep")
+            depth += 1
+            try:
+                return parse_container(text_and_end, *rest)
+            finally:
+                depth -= 1
+
+        return parse_nested
 
     def parse_object(text_and_end, strict, scan_once, *_):
         text, end = text_and_end
@@ -47,7 +72,7 @@ def parse(text):
                 end = _SPACE.match(text, end + 1).end()
             if text[end : end + 1] != '"':
                 raise JSONDecodeError("Expecting property name enclosed in double quotes", text, end)
-            line = bisect.bisect_left(newlines, end) + 1
+            line = line_at(end)
             key, end = scanstring(text, end + 1, strict)
             end = _SPACE.match(text, end).end()
             if text[end : end + 1] != ":":
@@ -60,7 +85,8 @@ def parse(text):
             end = _SPACE.match(text, end).end()
         return located, end + 1
 
-    decoder.parse_object = parse_object
+    decoder.parse_object = nested(parse_object)
+    decoder.parse_array = nested(decoder.parse_array)
     decoder.scan_once = py_make_scanner(decoder)
     try:
         return decoder.decode(text)
