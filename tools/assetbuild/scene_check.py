@@ -159,6 +159,10 @@ def check_object(node, path, known, finds):
     """Checks an object of a scene or template and those below it, and raises a `Fault` at the first fault."""
     name = node.get("name")
     here = f"{path}/{name}" if path else str(name or "(unnamed)")
+    template = node.get("template")
+    # The app reads a template as a text asset, looked for where the file's other assets are.
+    if isinstance(template, str) and not finds(template, known["assets"]["TextAsset"]):
+        raise Fault(node.lines["template"], f'{here}: template: no such asset: "{template}"')
     components = node.get("components", {})
     for key, fields in components.items() if isinstance(components, dict) else ():
         kind = key.split("#")[0]
