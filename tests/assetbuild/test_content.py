@@ -131,3 +131,66 @@ class ContentTest(unittest.TestCase):
                     self.build()
                 line = text[: text.index(marker)].count("\n") + 1
                 self.assertEqual(str(raised.exception), f"{scene}:{line}: {failure}")
+
+    def test_a_template_that_neither_the_level_nor_the_app_holds_fails_the_build_at_its_line(self):
+        written = """{
+  "objects": [
+    {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+      {"name": "Title", "template": "Prefabs/Common/Label", "components": {"Text": {"text": "苹果"}}},
+      {"name": "Cards", "children": [
+        {"name": "Card1", "template": "%s", "position": [-200, 0]}
+      ]}
+    ]}
+  ]
+}
+"""
+        # A template of the scene's bundle, of the level's resources, and of the app.
+        self.write("a/resource_android/scene_1/Prefabs/Card.json", '{"name": "Card", "size": [160, 200]}')
+        self.write("a/resource_android/levelresources/Assets/Resources/Prefabs/Star.json", '{"name": "Star"}')
+        badge = "a/resource_android/levelresources/Assets/Resources/Prefabs/Badge.json"
+        with_ribbon = '{"name": "Badge",\n "children": [\n  {"name": "Ribbon", "template": "Prefabs/%s"}]}'
+        self.write(badge, with_ribbon % "Star")
+        cases = [
+            ("Prefabs/Card", None, None),
+            ("Prefabs/Badge", None, None),
+            ("Prefabs/Common/Dialog", None, None),
+            ("Prefabs/Crad", None, (None, 6, 'Canvas/Cards/Card1: template: no such asset: "Prefabs/Crad"')),
+            ("Prefabs/Card.png", None, (None, 6, 'Canvas/Cards/Card1: template: no such asset: "Prefabs/Card.png"')),
+            # A template in the level that names a missing one fails in its own file.
+            ("Prefabs/Badge", with_ribbon % "Ribbon",
+             (self.source / badge, 3, 'Badge/Ribbon: template: no such asset: "Prefabs/Ribbon"')),
+        ]
+        for template, badge_text, failure in cases:
+            with self.subTest(template):
+                if badge_text:
+                    self.write(badge, badge_text)
+                scene = self.level(written % template)
+                if failure is None:
+                    self.build()
+                    continue
+                file, line, text = failure
+                with self.assertRaises(BuildError) as raised:
+                    self.build()
+                self.assertEqual(str(raised.exception), f"{file or scene}:{line}: {text}")
+
+    def test_a_scene_nested_deeper_than_the_app_reads_fails_the_build_at_the_first_object_beyond(self):
+        def nested(depth):
+            lines = ['{"objects": [']
+            lines += [f'{"  " * level}{{"name": "Level{level}", "children": [' for level in range(1, depth)]
+            lines += [f'{"  " * depth}{{"name": "Level{depth}", "components": {{"SpriteRenderer": {{}}}}}}']
+            lines += [f'{"  " * level}]}}' for level in range(depth - 1, 0, -1)]
+            return "\n".join(lines + ["]}", ""])
+
+        # An object and its children are two levels, below the file and its objects: the 64th object is the first
+        # whose keys stand deeper than 128.
+        for depth, fails in ((63, False), (64, True), (400, True)):
+            with self.subTest(depth):
+                text = nested(depth)
+                scene = self.level(text)
+                if not fails:
+                    self.build()
+                    continue
+                with self.assertRaises(BuildError) as raised:
+                    self.build()
+                line = text[: text.index('"name": "Level64"')].count("\n") + 1
+                self.assertEqual(str(raised.exception), f"{scene}:{line}: nested more than 128 levels deep")

@@ -1,6 +1,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -84,14 +85,24 @@ TEST(FatalSignalsTest, ACaseThatCrashesOrEndsQuietlyAfterLevelScriptsStartedIsRe
 
 TEST(FatalSignalsTest, TheBuildsOwnTestsRunThroughTheVerdict) {
     const std::string build = application::ProgramFolder();
-    test::ChildProcess listing(
-        {POMARI_CTEST, "--test-dir", build, "--show-only=json-v1", "-R", "^FatalSignalsTest\\."});
+    test::ChildProcess listing({POMARI_CTEST, "--test-dir", build, "--show-only=json-v1"});
     std::string text;
     while (const auto line = listing.ReadLine()) text += *line + "\n";
     ASSERT_EQ(listing.Wait(), 0) << text;
     const Json tests = ParseJson(text)["tests"];
-    ASSERT_FALSE(tests.empty()) << text;
-    for (const Json& each : tests) EXPECT_EQ(each["command"][0], build + "/pomari-test-verdict") << each["name"];
+    int checked = 0;
+    for (const Json& each : tests) {
+        // Other programs, such as the content build's tests, give their verdicts themselves.
+        const Json& command = each["command"];
+        if (std::find(command.begin(), command.end(), build + "/pomari-tests") == command.end()) continue;
+        EXPECT_EQ(command[0], build + "/pomari-test-verdict") << each["name"];
+        ++checked;
+    }
+    // Every one of the program's tests, not only this suite's.
+    test::ChildProcess program({build + "/pomari-tests", "--gtest_list_tests", "--gtest_filter=-OnPurpose.*"});
+    int listed = 0;
+    while (const auto line = program.ReadLine()) listed += line->starts_with("  ") ? 1 : 0;
+    EXPECT_EQ(checked, listed);
 }
 
 }  // namespace

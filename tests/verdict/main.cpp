@@ -1,5 +1,6 @@
 // Runs one test program for CTest and passes on its verdict: the test passed only when the program ended with status 0
-// after saying so itself ("[  PASSED  ] ..."). A program that ends quietly without that line, or by a signal, failed.
+// after saying so itself ("[  PASSED  ] 1 test."). A program that ends quietly without that line, or by a signal,
+// failed, and so did one that passed no test, as a filter that matches none does.
 //
 // usage: pomari-test-verdict PROGRAM [ARGUMENT...]
 //
@@ -10,9 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,20 +45,41 @@ public:
         return true;
     }
 
-    bool Passed() const { return passed; }
+    /// The number of tests that the pass line gives, or nothing without one.
+    std::optional<int> Passed() const { return passed; }
 
 private:
     void Scan(std::string_view text) {
         for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
             line.append(text.substr(0, end));
-            passed = passed || line.starts_with(kPassLine);
+            Read(WithoutColours(line));
             line.clear();
         }
         line.append(text);
     }
 
+    void Read(std::string_view text) {
+        if (!text.starts_with(kPassLine)) return;
+        text.remove_prefix(kPassLine.size());
+        int count = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), count).ec == std::errc()) passed = count;
+    }
+
+    /// A terminal's colour codes (ESC [ ... letter), which the test program writes when asked to (GTEST_COLOR=yes).
+    static std::string WithoutColours(std::string_view text) {
+        std::string plain;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != '\x1b' || at + 1 == text.size() || text[at + 1] != '[') {
+                plain += text[at];
+                continue;
+            }
+            for (at += 2; at < text.size() && !std::isalpha(static_cast<unsigned char>(text[at]));) ++at;
+        }
+        return plain;
+    }
+
     std::string line;
-    bool passed = false;
+    std::optional<int> passed;
 };
 
 int Run(char** command) {
@@ -79,7 +105,13 @@ int Run(char** command) {
     Output output;
     pollfd ends[] = {{out[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
     for (int open = 2; open > 0;) {
-        if (poll(ends, 2, -1) < 0) continue;
+        if (poll(ends, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            // Without a way to follow it the test cannot pass.
+            Say(std::string("cannot follow the test's output: ") + std::strerror(errno));
+            kill(test, SIGKILL);
+            return 1;
+        }
         for (int i = 0; i < 2; ++i) {
             if (ends[i].fd < 0 || ends[i].revents == 0) continue;
             if (!output.Pass(ends[i].fd, i == 0 ? STDOUT_FILENO : STDERR_FILENO, i == 0)) {
@@ -106,6 +138,10 @@ int Run(char** command) {
     if (exitStatus != 0) return exitStatus;
     if (!output.Passed()) {
         Say("the test ended with status 0 without saying that it passed");
+        return 1;
+    }
+    if (*output.Passed() == 0) {
+        Say("the test program ran no test");
         return 1;
     }
     return 0;

@@ -13,12 +13,16 @@ _SPACE = re.compile(r"[ \t\n\r]*")
 # A bundle of this name is a resource bundle, whose assets lie below this folder.
 _RESOURCES_SUFFIX = "resources"
 _RESOURCES_ROOT = "Assets/Resources"
+# The app refuses a file in which anything stands inside more objects and lists than this.
+_MAX_DEPTH = 128
 
 
 class Located(dict):
     """A JSON object that knows the line on which each of its keys stands."""
 
-    lines = {}
+    def __init__(self):
+        super().__init__()
+        self.lines = {}
 
 
 class Fault(Exception):
@@ -30,13 +34,36 @@ class Fault(Exception):
 
 
 def parse(text):
-    """Reads JSON whose objects are `Located`. Raises `Fault` at the line of a syntax error."""
+    """Reads JSON whose objects are `Located`. Raises `Fault` at the line of a syntax error, or of the first thing
+    nested deeper than the app reads."""
     newlines = [at for at, char in enumerate(text) if char == "\n"]
     decoder = json.JSONDecoder()
+    depth = 0
+
+    def line_at(at):
+        return bisect.bisect_left(newlines, at) + 1
+
+    def nested(parse_container):
+        """Counts the containers around the one that `parse_container` reads, which also keeps the recursion within
+        Python's bounds."""
+
+        def parse_nested(text_and_end, *rest):
+            nonlocal depth
+            text, end = text_and_end
+            inside = _SPACE.match(text, end).end()
+            if depth >= _MAX_DEPTH and text[inside : inside + 1] not in ("}", "]"):
+                raise Fault(line_at(inside), f"nested more than {_MAX_DEPTH} levels deep")
+            depth += 1
+            try:
+                return parse_container(text_and_end, *rest)
+            finally:
+                depth -= 1
+
+        return parse_nested
 
     def parse_object(text_and_end, strict, scan_once, *_):
         text, end = text_and_end
-        located, lines = Located(), {}
+        located = Located()
         end = _SPACE.match(text, end).end()
         while text[end : end + 1] != "}":
             if located:
@@ -45,7 +72,7 @@ def parse(text):
                 end = _SPACE.match(text, end + 1).end()
             if text[end : end + 1] != '"':
                 raise JSONDecodeError("Expecting property name enclosed in double quotes", text, end)
-            line = bisect.bisect_left(newlines, end) + 1
+            line = line_at(end)
             key, end = scanstring(text, end + 1, strict)
             end = _SPACE.match(text, end).end()
             if text[end : end + 1] != ":":
@@ -54,12 +81,12 @@ def parse(text):
                 located[key], end = scan_once(text, _SPACE.match(text, end + 1).end())
             except StopIteration as stop:
                 raise JSONDecodeError("Expecting value", text, stop.value) from None
-            lines[key] = line
+            located.lines[key] = line
             end = _SPACE.match(text, end).end()
-        located.lines = lines
         return located, end + 1
 
-    decoder.parse_object = parse_object
+    decoder.parse_object = nested(parse_object)
+    decoder.parse_array = nested(decoder.parse_array)
     decoder.scan_once = py_make_scanner(decoder)
     try:
         return decoder.decode(text)
@@ -132,6 +159,10 @@ def check_object(node, path, known, finds):
     """Checks an object of a scene or template and those below it, and raises a `Fault` at the first fault."""
     name = node.get("name")
     here = f"{path}/{name}" if path else str(name or "(unnamed)")
+    template = node.get("template")
+    # The app reads a template as a text asset, looked for where the file's other assets are.
+    if isinstance(template, str) and not finds(template, known["assets"]["TextAsset"]):
+        raise Fault(node.lines["template"], f'{here}: template: no such asset: "{template}"')
     components = node.get("components", {})
     for key, fields in components.items() if isinstance(components, dict) else ():
         kind = key.split("#")[0]
