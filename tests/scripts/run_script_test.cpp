@@ -62,7 +62,7 @@ protected:
         return kPlaceholder;
     }
 
-    std::string Log() const { return files::Read(folder / "log").value_or(""); }
+    std::string Log(const std::string& name = "log") const { return files::Read(folder / name).value_or(""); }
 
     std::string HeldPort() const {
         const std::string url = holder.Url();
@@ -78,7 +78,8 @@ protected:
     const test::ScriptedServer holder;
 };
 
-TEST_F(RunScriptTest, TakesAFreePortWhenAnotherProgramHoldsTheLocalServersOne) {
+// One test for both, since each run builds in the same folder.
+TEST_F(RunScriptTest, TakesAFreePortWhenAnotherProgramHoldsTheLocalServersOneButLeavesOtherServersAlone) {
     const std::string config = Config(holder.Url());
     const std::string written = files::Read(config).value();
     ChildProcess run({POMARI_SOURCES "/scripts/run", "--drive", "--data-dir", folder / "data", "--config", config},
@@ -99,19 +100,18 @@ TEST_F(RunScriptTest, TakesAFreePortWhenAnotherProgramHoldsTheLocalServersOne) {
     EXPECT_THAT(Log(), HasSubstr(Format("port {} is taken, so the local server listens on port", HeldPort())));
     EXPECT_THAT(holder.Requests(), testing::IsEmpty());
     EXPECT_EQ(files::Read(config), written);
-}
 
-TEST_F(RunScriptTest, LeavesAConfigurationOfOtherServersAsItIs) {
     // An address that no one answers, on the port that the local server would listen on.
-    const std::string config = Config(Format("http://192.0.2.1:{}/", HeldPort()));
-    ChildProcess run({POMARI_SOURCES "/scripts/run", "--drive", "--data-dir", folder / "data", "--config", config},
-                     ChildProcess::Errors::IntoFile, folder / "log");
-    run.WriteLine("step 10");
-    EXPECT_THAT(run.ReadLine(), testing::Optional(HasSubstr("scene"))) << Log();
-    run.WriteLine("quit");
-    EXPECT_EQ(run.Wait(), 0) << Log();
-    EXPECT_THAT(Log(), HasSubstr("pomari-server: Cannot listen on port"));
-    EXPECT_THAT(Log(), Not(HasSubstr("is taken")));
+    const std::string other = Config(Format("http://192.0.2.1:{}/", HeldPort()));
+    ChildProcess otherRun(
+        {POMARI_SOURCES "/scripts/run", "--drive", "--data-dir", folder / "other-data", "--config", other},
+        ChildProcess::Errors::IntoFile, folder / "other-log");
+    otherRun.WriteLine("step 10");
+    EXPECT_THAT(otherRun.ReadLine(), testing::Optional(HasSubstr("scene"))) << Log("other-log");
+    otherRun.WriteLine("quit");
+    EXPECT_EQ(otherRun.Wait(), 0) << Log("other-log");
+    EXPECT_THAT(Log("other-log"), HasSubstr("pomari-server: Cannot listen on port"));
+    EXPECT_THAT(Log("other-log"), Not(HasSubstr("is taken")));
 }
 
 }  // namespace
