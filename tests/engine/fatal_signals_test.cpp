@@ -1,14 +1,21 @@
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
+#include "loading/messenger.h"
 #include "support/child_process.h"
 #include "support/script_test.h"
 
@@ -39,6 +46,13 @@ TEST_F(OnPurpose, FaultsInNativeCode) { Fault(); }
 
 TEST_F(OnPurpose, FaultsOnAnotherThread) { std::thread(Fault).join(); }
 
+TEST_F(OnPurpose, FaultsInNativeCodeThatAScriptCalls) {
+    loading::Messenger<>::AddListener("fault", {&owner, &Fault});
+    CompileAndLoad(R"(class Caller : SceneScript { void OnCreate() { Messenger.Broadcast("fault"); } })");
+    Attach("Caller");
+    Step();
+}
+
 TEST_F(OnPurpose, Traps) { __builtin_trap(); }
 
 TEST_F(OnPurpose, Aborts) { std::abort(); }
@@ -47,11 +61,127 @@ TEST_F(OnPurpose, EndsQuietlyInTheMiddle) { std::_Exit(0); }
 
 TEST_F(OnPurpose, Passes) { Step(); }
 
+/// How a fatal signal comes to a program while a script's code runs.
+enum class Sender {
+    /// As `kill` sends it from outside: to the process, which gives it to the thread that is running.
+    Process,
+    /// From another of the program's threads, to the one in the script.
+    Thread,
+};
+
+struct FatalSignal {
+    int signal;
+    std::string_view name;
+};
+
+constexpr FatalSignal kFatalSignals[] = {
+    {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"},
+};
+
+std::string CaseName(const FatalSignal& fatal, Sender sender) {
+    return Format("{}SentTo{}", fatal.name, sender == Sender::Process ? "TheProcess" : "TheScriptsThread");
+}
+
+/// Cases that get a fatal signal while a level's script is busy in a loop of its own. CTest does not list them: the
+/// test below runs them.
+class BusyInAScript : public test::ScriptTest, public testing::WithParamInterface<std::tuple<FatalSignal, Sender>> {
+protected:
+    /// Time for the script to be deep in its loop. The loop ends by itself much later, so that a case whose signal is
+    /// lost ends with status 0.
+    static constexpr auto kBeforeTheSignal = std::chrono::milliseconds(100);
+
+    std::jthread sending;
+};
+
+TEST_P(BusyInAScript, GetsAFatalSignal) {
+    const auto [fatal, sender] = GetParam();
+    const pthread_t scripts = pthread_self();
+    loading::Messenger<>::AddListener("looping", {&owner, [&, signal = fatal.signal, sender] {
+                                                      sending = std::jthread([=] {
+                                                          std::this_thread::sleep_for(kBeforeTheSignal);
+                                                          if (sender == Sender::Process) {
+                                                              kill(getpid(), signal);
+                                                          } else {
+                                                              pthread_kill(scripts, signal);
+                                                          }
+                                                      });
+                                                  }});
+    CompileAndLoad(R"(class Level : SceneScript { void OnCreate() {
+        Messenger.Broadcast("looping");
+        long sum = 0;
+        for (var until = DateTime.UtcNow.AddSeconds(10); DateTime.UtcNow < until;) {
+            for (int i = 0; i < 10000000; i++) sum += i ^ (sum >> 3);
+        }
+        Test.Note("went on", sum);
+    } })");
+    Attach("Level");
+    Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnPurpose, BusyInAScript,
+                         testing::Combine(testing::ValuesIn(kFatalSignals),
+                                          testing::Values(Sender::Process, Sender::Thread)),
+                         [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+TEST(FatalSignalsTest, AFatalSignalThatComesWhileAScriptIsBusyEndsTheProgramByItAfterItsLine) {
+    const test::TempFolder folder;
+    for (const Sender sender : {Sender::Process, Sender::Thread}) {
+        // One process for each signal, since it ends there; five at a time.
+        std::vector<std::unique_ptr<test::ChildProcess>> cases;
+        for (const FatalSignal& fatal : kFatalSignals) {
+            const std::string name = CaseName(fatal, sender);
+            cases.push_back(std::make_unique<test::ChildProcess>(
+                std::vector<std::string>{application::ProgramFolder() + "/pomari-tests",
+                                         "--gtest_filter=OnPurpose/BusyInAScript.GetsAFatalSignal/" + name},
+                test::ChildProcess::Errors::IntoFile, folder / name));
+        }
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const FatalSignal& fatal = kFatalSignals[i];
+            const std::string name = CaseName(fatal, sender);
+            while (cases[i]->ReadLine()) {
+            }
+            const int status = cases[i]->Wait();
+            const std::string log = files::Read(folder / name).value_or("");
+            EXPECT_TRUE(cases[i]->EndedByFatal(fatal.signal))
+                << name << " ended with status " << status << " or signal " << cases[i]->EndSignal() << "\n"
+                << log;
+            EXPECT_THAT(log, HasSubstr(Format("[error] The program ends on {}", fatal.name))) << name;
+        }
+    }
+}
+
+class ScriptFaultTest : public test::ScriptTest {};
+
+TEST_F(ScriptFaultTest, ANullReferenceOrADivisionByZeroInAScriptIsThatScriptsExceptionAndTheFrameGoesOn) {
+    CompileAndLoad(R"(class Level : SceneScript {
+        int[] none; string nothing; int zero; int frame;
+        Action[] faults;
+        void OnCreate() {
+            faults = new Action[] {
+                () => none[0] = 1,
+                () => Test.Note(nothing.Length),
+                () => Test.Note(1 / zero),
+            };
+            foreach (Action fault in faults) {
+                try { fault(); } catch (Exception e) { Test.Note(e.GetType().Name); }
+            }
+        }
+        void OnFrame() { Test.Note("frame", frame); faults[frame++](); }
+    })");
+    Attach("Level");
+    Step(3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("NullReferenceException", "NullReferenceException", "DivideByZeroException",
+                                         "frame 0", "frame 1", "frame 2"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NullReferenceException"), HasSubstr("NullReferenceException"),
+                                          HasSubstr("DivideByZeroException")));
+}
+
 TEST(FatalSignalsTest, ACaseThatCrashesOrEndsQuietlyAfterLevelScriptsStartedIsReportedFailedByCtest) {
     const test::TempFolder folder;
     const std::map<std::string, std::string> cases = {
         {"FaultsInNativeCode", "[error] The program ends on SIGSEGV"},
         {"FaultsOnAnotherThread", "[error] The program ends on SIGSEGV"},
+        {"FaultsInNativeCodeThatAScriptCalls", "[error] The program ends on SIGSEGV"},
         {"Traps", "[error] The program ends on SIGILL"},
         {"Aborts", "[error] The program ends on SIGABRT"},
         {"EndsQuietlyInTheMiddle", "ended with status 0 without saying that it passed"},
@@ -99,7 +229,8 @@ TEST(FatalSignalsTest, TheBuildsOwnTestsRunThroughTheVerdict) {
         ++checked;
     }
     // Every one of the program's tests, not only this suite's.
-    test::ChildProcess program({build + "/pomari-tests", "--gtest_list_tests", "--gtest_filter=-OnPurpose.*"});
+    test::ChildProcess program(
+        {build + "/pomari-tests", "--gtest_list_tests", "--gtest_filter=-OnPurpose.*:OnPurpose/*"});
     int listed = 0;
     while (const auto line = program.ReadLine()) listed += line->starts_with("  ") ? 1 : 0;
     EXPECT_EQ(checked, listed);

@@ -133,8 +133,8 @@ TEST_F(LevelJourneyTest, AFatalSignalEndsTheAppByThatSignalAfterALineInItsLogAls
         files::Write(errorFile, "");
         app->process.Signal(signal);
         const int status = app->process.Wait();
-        // Under a sanitizer, its own report follows ours and ends the app with its status instead.
-        EXPECT_TRUE(app->process.EndSignal() == signal || status > 0) << name << " ended with status " << status;
+        EXPECT_TRUE(app->process.EndedByFatal(signal))
+            << name << " ended with status " << status << " or signal " << app->process.EndSignal();
         EXPECT_THAT(files::Read(errorFile).value(), HasSubstr("[error] The program ends on " + name));
     };
     LaunchToHome();

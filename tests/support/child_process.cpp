@@ -10,6 +10,16 @@
 #include <utility>
 
 namespace pomari::test {
+namespace {
+
+/// The status with which a sanitizer's handler, which stands behind the fatal-signal report, ends the program.
+#if __has_feature(address_sanitizer)
+constexpr std::optional<int> kSanitizerStatus = 1;
+#else
+constexpr std::optional<int> kSanitizerStatus;
+#endif
+
+}  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, Errors errors, const std::string& errorFile) {
     std::vector<char*> arguments;
@@ -61,9 +71,14 @@ std::optional<std::string> ChildProcess::ReadLine() {
 int ChildProcess::Wait() {
     if (input) std::fclose(std::exchange(input, nullptr));
     int status = -1;
-    if (pid > 0 && waitpid(std::exchange(pid, 0), &status, 0) > 0 && WIFSIGNALED(status)) endSignal = WTERMSIG(status);
+    if (pid > 0 && waitpid(std::exchange(pid, 0), &status, 0) > 0) {
+        if (WIFSIGNALED(status)) endSignal = WTERMSIG(status);
+        if (WIFEXITED(status)) exitStatus = WEXITSTATUS(status);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+bool ChildProcess::EndedByFatal(int signal) const { return endSignal == signal || exitStatus == kSanitizerStatus; }
 
 void ChildProcess::Signal(int signal) const {
     if (pid > 0) kill(pid, signal);

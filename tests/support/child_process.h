@@ -28,6 +28,9 @@ public:
     int Wait();
     /// The signal that ended the program, or 0.
     int EndSignal() const { return endSignal; }
+    /// Whether the program ended as a fatal signal ends it: by that signal, or, in a build with a sanitizer, whose
+    /// report follows ours, with the sanitizer's status.
+    bool EndedByFatal(int signal) const;
     void Signal(int signal) const;
     /// The process's id, until it has been waited for.
     pid_t Id() const { return pid; }
@@ -37,6 +40,7 @@ public:
 private:
     pid_t pid = 0;
     int endSignal = 0;
+    int exitStatus = -1;
     FILE* input = nullptr;
     FILE* output = nullptr;
 };

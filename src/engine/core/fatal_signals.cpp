@@ -13,16 +13,19 @@ namespace {
 
 struct Fatal {
     int signal;
+    /// Whether a script's code may fault with it, which the script runtime makes the script's exception: a null
+    /// reference, or a division by zero.
+    bool isScriptFault;
     /// The whole line, because a signal handler cannot format one.
     std::string_view line;
 };
 
 constexpr Fatal kFatal[] = {
-    {SIGSEGV, "[error] The program ends on SIGSEGV, an access to memory that it may not reach\n"},
-    {SIGBUS, "[error] The program ends on SIGBUS, an access to memory that is not there\n"},
-    {SIGFPE, "[error] The program ends on SIGFPE, an arithmetic fault\n"},
-    {SIGILL, "[error] The program ends on SIGILL, an instruction that the processor cannot run\n"},
-    {SIGABRT, "[error] The program ends on SIGABRT, an abort\n"},
+    {SIGSEGV, true, "[error] The program ends on SIGSEGV, an access to memory that it may not reach\n"},
+    {SIGBUS, true, "[error] The program ends on SIGBUS, an access to memory that is not there\n"},
+    {SIGFPE, true, "[error] The program ends on SIGFPE, an arithmetic fault\n"},
+    {SIGILL, false, "[error] The program ends on SIGILL, an instruction that the processor cannot run\n"},
+    {SIGABRT, false, "[error] The program ends on SIGABRT, an abort\n"},
 };
 constexpr int kFatalCount = std::size(kFatal);
 
@@ -32,6 +35,8 @@ constexpr size_t kAlternateStackSize = 64 * 1024;
 
 /// What each signal did before this program's handler, in the order of `kFatal`.
 struct sigaction before[kFatalCount];
+/// What the script runtime put over this program's handler, in the same order.
+struct sigaction runtime[kFatalCount];
 std::atomic_flag reporting = ATOMIC_FLAG_INIT;
 
 void Write(std::string_view text) {
@@ -56,25 +61,48 @@ void Write(std::string_view text) {
     _exit(128 + signal);
 }
 
-/// Only calls that are safe in a signal handler, since the program's state is unknown.
-void Report(int signal, siginfo_t* info, void* context) {
+int IndexOf(int signal) {
     int index = 0;
     while (index < kFatalCount - 1 && kFatal[index].signal != signal) ++index;
+    return index;
+}
+
+/// Calls a handler that another part of the program installed, if it is a function; gives whether it was one.
+bool HandTo(const struct sigaction& handler, int signal, siginfo_t* info, void* context) {
+    if ((handler.sa_flags & SA_SIGINFO) != 0) {
+        if (handler.sa_sigaction == nullptr) return false;
+        handler.sa_sigaction(signal, info, context);
+    } else {
+        if (handler.sa_handler == SIG_DFL || handler.sa_handler == SIG_IGN) return false;
+        handler.sa_handler(signal);
+    }
+    return true;
+}
+
+/// Only calls that are safe in a signal handler, since the program's state is unknown.
+void Report(int signal, siginfo_t* info, void* context) {
+    const int index = IndexOf(signal);
     // A second fault, in the report or on another thread, ends the program at once.
     if (!reporting.test_and_set()) {
         Write(kFatal[index].line);
         void* frames[kMostFrames];
         backtrace_symbols_fd(frames, backtrace(frames, kMostFrames), STDERR_FILENO);
         // A handler that stood before this one, such as a sanitizer's, gives its own report and may end the program.
-        const struct sigaction& previous = before[index];
-        if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction) {
-            previous.sa_sigaction(signal, info, context);
-        } else if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != SIG_DFL &&
-                   previous.sa_handler != SIG_IGN) {
-            previous.sa_handler(signal);
-        }
+        HandTo(before[index], signal, info, context);
     }
     EndBy(signal);
+}
+
+/// Stands in front of the script runtime's handlers. Only a fault that the processor raised can be a script's, so
+/// only that goes on to the runtime: it makes a fault in a script's code that script's exception, and hands any other
+/// back to `Report`, which stood before it. Anything else is reported at once, because the runtime would drop an abort
+/// that lands in a script's code, take a signal sent by a process for a crash of its own, and make one sent while a
+/// script runs an exception that the script may catch.
+void InFrontOfRuntime(int signal, siginfo_t* info, void* context) {
+    const int index = IndexOf(signal);
+    const bool raisedByTheProcessor = info != nullptr && info->si_code > 0;
+    if (kFatal[index].isScriptFault && raisedByTheProcessor && HandTo(runtime[index], signal, info, context)) return;
+    Report(signal, info, context);
 }
 
 void UseAlternateStack() {
@@ -89,9 +117,9 @@ void UseAlternateStack() {
 
 bool armed = false;
 
-void Install(int index) {
+void Install(int index, void (*handler)(int, siginfo_t*, void*)) {
     struct sigaction report{};
-    report.sa_sigaction = &Report;
+    report.sa_sigaction = handler;
     report.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&report.sa_mask);
     sigaction(kFatal[index].signal, &report, armed ? nullptr : &before[index]);
@@ -105,13 +133,19 @@ void Arm() {
     void* frame = nullptr;
     backtrace(&frame, 1);
     UseAlternateStack();
-    for (int i = 0; i < kFatalCount; ++i) Install(i);
+    for (int i = 0; i < kFatalCount; ++i) Install(i, &Report);
     armed = true;
 }
 
-void Reclaim(int signal) {
+void Reclaim() {
+    if (!armed) return;
     for (int i = 0; i < kFatalCount; ++i) {
-        if (armed && kFatal[i].signal == signal) Install(i);
+        struct sigaction current{};
+        sigaction(kFatal[i].signal, nullptr, &current);
+        if ((current.sa_flags & SA_SIGINFO) != 0 && current.sa_sigaction == &InFrontOfRuntime) continue;
+        // Kept before the handler changes, which may run at once on another thread.
+        runtime[i] = current;
+        Install(i, &InFrontOfRuntime);
     }
 }
 

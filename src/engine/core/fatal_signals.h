@@ -8,8 +8,9 @@ namespace pomari::fatal_signals {
 /// script's exception, and hands every other fault on to what stood before it.
 void Arm();
 
-/// Puts the report back in front of a handler that was installed over it and hands nothing on, keeping what stood
-/// before the report.
-void Reclaim(int signal);
+/// Call once the script runtime has installed its handlers over the report's: puts the report back in front of them.
+/// A fault that the processor raised still goes to the runtime first, which may make it a script's exception; any other
+/// fatal signal, whether a process sent it or the program raised it, is reported at once, wherever it lands.
+void Reclaim();
 
 }  // namespace pomari::fatal_signals

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -58,8 +57,8 @@ MonoDomain* StartRuntime() {
     // the program by its signal (see fatal_signals.h).
     mono_set_signal_chaining(true);
     MonoDomain* root = mono_jit_init_version("Pomari", "v4.0.30319");
-    // The runtime's own handler of this one reports in its own way and hands nothing on, and no script raises it.
-    fatal_signals::Reclaim(SIGILL);
+    // The runtime's handlers drop an abort, and take a signal that was sent for a fault of a script or of their own.
+    fatal_signals::Reclaim();
     mono_add_internal_call("Pomari.Interop.Gate::Call", reinterpret_cast<const void*>(&Call));
     mono_add_internal_call("Pomari.Interop.Gate::Fetch", reinterpret_cast<const void*>(&Fetch));
     mono_add_internal_call("Pomari.Interop.Gate::Post", reinterpret_cast<const void*>(&Post));
