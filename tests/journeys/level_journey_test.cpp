@@ -1,7 +1,10 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/assets/bundle.h"
 #include "engine/core/format.h"
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
 #include "support/journey_test.h"
@@ -76,6 +79,20 @@ protected:
         app->WaitUntil(
             [&] { return shown().contains("sprite") && shown()["sprite"] == "Sprites/LevelList/status_" + status; },
             status);
+    }
+
+    /// The most memory that the app has held at once, from the system's count.
+    int64_t PeakMemory() const {
+        // The file claims no size, so it is read line by line.
+        std::ifstream status(Format("/proc/{}/status", app->process.Id()));
+        for (std::string line; std::getline(status, line);) {
+            constexpr std::string_view kField = "VmHWM:", kUnit = "kB";
+            if (line.starts_with(kField) && line.ends_with(kUnit)) {
+                return ParseInt64(line.substr(kField.size(), line.size() - kField.size() - kUnit.size())).value() *
+                       1024;
+            }
+        }
+        throw std::runtime_error("The app's peak memory is not known");
     }
 
     std::string TextOf(const std::string& path) {
@@ -183,6 +200,34 @@ TEST_F(LevelJourneyTest, ACorruptPackageIsRefusedAndTheNextTapDownloadsItAgain) 
     WaitForTitle("一");
     // The failed download still counts, so this one does not open by itself.
     EXPECT_EQ(Enter(), "first");
+    Quit(errors.size());
+}
+
+TEST_F(LevelJourneyTest, ASceneLargerThanABundleMayHoldFailsToOpenWithoutTakingItsSize) {
+    // Zeros, which pack into a few kilobytes.
+    folder.Write("level/resource_android/scene_1/Scenes/scene_1.json", std::string(Bundle::kMaxEntrySize + 1, '\0'));
+    Json catalogue = ParseJson(files::Read(folder / "content/catalogue.json").value());
+    catalogue["levels"][0]["file"] = "files/" + Pack();
+    folder.Write("content/catalogue.json", ToText(catalogue));
+    OpenList();
+    // Another level first, so that what any level takes is taken already.
+    app->Tap("LevelItem2/btnItem");
+    app->WaitForScene("scene_1");
+    app->Tap("btnGameBack");
+    app->Tap("btnConfirm");
+    WaitForTitle("一");
+    const int64_t peakBefore = PeakMemory();
+    app->Tap("LevelItem1/btnItem");
+    app->WaitUntil([&] { return app->Find("PanelMessage/Box/Message") != nullptr; }, "the message");
+    EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
+    EXPECT_LT(PeakMemory() - peakBefore, Bundle::kMaxEntrySize);
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
+                            testing::StartsWith("Level 21: "), HasSubstr("data/Levels/Game21/resource_android/scene_1"),
+                            HasSubstr(Format("claims {} bytes", Bundle::kMaxEntrySize + 1)))));
+
+    app->Tap("PanelMessage/Box/btnCancel");
+    WaitForTitle("一");
     Quit(errors.size());
 }
 

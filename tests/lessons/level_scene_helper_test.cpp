@@ -83,32 +83,53 @@ TEST_F(LevelDriverTest, AReturnThatIsItselfInterruptedStillReleases) {
 
 TEST_F(LevelDriverTest, EachMissingOrDamagedPieceGivesItsMessageAndLeadsBack) {
     const std::string assembly = packages::PathHelper::GetLevelDllPath(kGameId);
+    const std::string resources = FileOf("levelresources"), scene = FileOf("scene_1");
+    const auto fromBundle = [](const std::string& file, const std::string& cause) -> Matcher<std::string> {
+        return AllOf(StartsWith(Format("Level {}: ", kGameId)), HasSubstr(file), HasSubstr(cause));
+    };
+    const std::string sceneFile = "Scenes/scene_1.json", sceneText = R"({"objects": [{"name": "Level"}]})";
     const struct {
         std::string file;
         std::optional<std::string> bytes;
-        Matcher<std::string> message;
+        Matcher<std::string> message, error;
     } cases[] = {
-        {assembly, std::nullopt, HasSubstr("cannot be read")},
-        {assembly, "garbage", HasSubstr("assembly")},
-        {FileOf("levelresources"), std::nullopt, "资源加载不成功"},
-        {FileOf("levelresources"), "garbage", "资源加载不成功"},
-        {FileOf("levelresources"), test::MakeZip({{"Assets/Resources/other.txt", ""}}), "场景加载不成功"},
-        {FileOf("scene_1"), std::nullopt, "场景加载不成功"},
-        {FileOf("scene_1"), "garbage", "场景加载不成功"},
-        {FileOf("scene_1"), test::MakeZip({{"Scenes/scene_1.json", "{"}}), "场景加载不成功"},
+        {assembly, std::nullopt, HasSubstr("cannot be read"), _},
+        {assembly, "garbage", HasSubstr("assembly"), _},
+        {resources, std::nullopt, "资源加载不成功", fromBundle(resources, "Cannot open")},
+        {resources, "garbage", "资源加载不成功", fromBundle(resources, "Cannot open")},
+        {resources, test::MakeZip({{"Assets/Resources/other.txt", ""}}), "场景加载不成功", HasSubstr("no such asset")},
+        {scene, std::nullopt, "场景加载不成功", fromBundle(scene, "Cannot open")},
+        {scene, "garbage", "场景加载不成功", fromBundle(scene, "Cannot open")},
+        {scene, test::MakeZip({{sceneFile, "{"}}), "场景加载不成功", HasSubstr("parse error")},
+        // Zeros pack small, so a package of a few kilobytes can hold them.
+        {scene, test::PackZip({{sceneFile, std::string(Bundle::kMaxEntrySize + 1, '\0')}}), "场景加载不成功",
+         fromBundle(scene, Format("claims {} bytes", Bundle::kMaxEntrySize + 1))},
+        {scene, test::ClaimSize(test::PackZip({{sceneFile, sceneText}}), sceneFile, sceneText.size() + 1),
+         "场景加载不成功", fromBundle(scene, "Cannot read")},
+        {scene, test::ClaimSize(test::MakeZip({{sceneFile, sceneText}}), sceneFile, sceneText.size() + 1),
+         "场景加载不成功", fromBundle(scene, "Cannot read")},
     };
-    for (const auto& [file, bytes, message] : cases) {
-        SCOPED_TRACE(file + ": " + bytes.value_or("missing"));
+    for (const auto& [file, bytes, message, error] : cases) {
+        SCOPED_TRACE(file + ": " + (bytes ? Format("{} bytes", bytes->size()) : "missing"));
         const std::string sound = *files::Read(file);
         bytes ? files::Write(file, *bytes) : files::Remove(file);
         LevelSceneHelper::LoadFirstScene();
         EXPECT_THAT(AwaitMessage(), message);
-        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_THAT(TakeErrors(), ElementsAre(error));
         EXPECT_TRUE(queue.IsLoading);
         Tap("PanelMessage/Box/btnCancel");
         ExpectBackWithNothingLeft();
         files::Write(file, sound);
     }
+}
+
+TEST_F(LevelDriverTest, ASceneAsLargeAsABundleMayHoldStillOpens) {
+    std::string scene = R"({"objects": [{"name": "Level"}]})";
+    scene.resize(Bundle::kMaxEntrySize, ' ');
+    files::Write(FileOf("scene_1"), test::PackZip({{"Scenes/scene_1.json", scene}}));
+    LevelSceneHelper::LoadFirstScene();
+    EXPECT_TRUE(Reaches("scene_1"));
+    EXPECT_TRUE(SceneObject::Find("Level"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "loading/caches/skeleton_cache_spell.h"
 #include "loading/caches/zuv_factory.h"
 #include "loading/messenger.h"
+#include "packages/path_helper.h"
+#include "packages/recommend_res_service.h"
 #include "support/level_test.h"
 #include "support/zip_builder.h"
 
@@ -102,6 +104,22 @@ TEST_F(CachesTest, AListOfSceneBundlesReportsItsFirstFailureOrItsLastPath) {
     EXPECT_THAT(heard, ElementsAre(Pair(MsgConst::LoadSceneBundleFail, FileOf("x")),
                                    Pair(MsgConst::LoadSceneBundleComplete, good[1])));
     EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+TEST_F(CachesTest, ABundlesErrorsNameTheLevelOrModuleItemThatItBelongsTo) {
+    const struct {
+        std::string path, owner;
+    } cases[] = {
+        {packages::PathHelper::GetResourceFilePath(21, "scene_1"), "Level 21: "},
+        {packages::RecommendResService::getInstance().GetAssetBundleFilePath(5, "scene_1"), "AppRecommend item 5: "},
+        {packages::RecommendResService::getInstance().GetWriteAssetBundlePath(5) + "writeresources",
+         "AppRecommend item 5: "},
+        {dataFolder / "Game21/scene_1", ""},
+    };
+    for (const auto& [path, owner] : cases) {
+        Run(scenes.LoadSceneBundle(path));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(Format("{}Cannot open {}", owner, path))));
+    }
 }
 
 TEST_F(CachesTest, AFailingPreloadSkipsTheRestIsLoggedAndStillCounts) {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/dispatcher.h"
+#include "engine/core/error.h"
 #include "engine/storage/zip_reader.h"
 
 namespace pomari {
@@ -10,10 +11,21 @@ namespace {
 
 std::atomic<int> openCount = 0;
 
+/// Runs `work`, and puts the bundle's owner in front of the `Error` that it throws.
+template <class Work>
+void NamingOwner(const std::string& owner, const Work& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        if (owner.empty()) throw;
+        throw Error("{}: {}", owner, error.what());
+    }
+}
+
 }  // namespace
 
-Bundle::Bundle(const std::string& path, Options options)
-    : options(std::move(options)), archive(std::make_unique<ZipReader>(path)) {
+Bundle::Bundle(const std::string& path, Options options) : path(path), options(std::move(options)) {
+    NamingOwner(this->options.owner, [&] { archive = std::make_unique<ZipReader>(path); });
     const auto& entries = archive->Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].kind == ZipReader::Entry::Kind::File) entryOf.emplace(entries[i].name, i);
@@ -34,8 +46,17 @@ std::optional<std::string> Bundle::Read(const std::string& file) const {
     const std::lock_guard lock(archiveMutex);
     const auto found = entryOf.find(options.root + file);
     if (found == entryOf.end()) return std::nullopt;
+    const ZipReader::Entry& entry = archive->Entries()[found->second];
     std::string bytes;
-    archive->Read(archive->Entries()[found->second], [&](std::string_view piece) { bytes += piece; });
+    NamingOwner(options.owner, [&] {
+        if (entry.size > kMaxEntrySize) {
+            throw Error("The entry \"{}\" in {} claims {} bytes, more than the {} that a bundle's entry may hold",
+                        entry.name, path, entry.size, kMaxEntrySize);
+        }
+        // Taken once: the reader gives exactly the claimed size, or throws.
+        bytes.reserve(entry.size);
+        archive->Read(entry, [&](std::string_view piece) { bytes += piece; });
+    });
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -13,14 +14,22 @@ class ZipReader;
 /// The assets in a ZIP file, which stays open and is read as they are asked for.
 class Bundle final : public AssetSource {
 public:
+    /// The most that one entry may hold unpacked. The largest asset of the content is far below it; an entry that
+    /// claims more is refused before any memory is taken for it, so that a damaged bundle cannot use up a device's
+    /// memory.
+    static constexpr uint64_t kMaxEntrySize = uint64_t{64} << 20;
+
     struct Options {
         /// The folder of the archive that paths start from, ending in "/".
         std::string root;
+        /// What the bundle belongs to, such as "Level 21". Its errors begin with it, since a file's path alone does not
+        /// say which lesson a child could not open.
+        std::string owner;
         /// Gives the source for what the bundle lacks, on whichever thread loads. None means the built-in assets.
         std::function<std::shared_ptr<AssetSource>()> fallback;
     };
 
-    /// Throws an `Error` that names the file when it is missing or damaged.
+    /// Throws an `Error` that names the owner and the file when it is missing or damaged.
     Bundle(const std::string& path, Options options);
     ~Bundle() override;
 
@@ -29,6 +38,8 @@ public:
     /// How many bundles are open in the process.
     static int OpenCount();
 
+    /// Throws an `Error` that names the owner and the file when the entry is damaged or claims more than
+    /// `kMaxEntrySize`.
     std::optional<std::string> Read(const std::string& file) const override;
     bool IsOpen() const;
     /// Closes the file and gives out no more assets. Those in use are freed with their last user.
@@ -37,6 +48,7 @@ public:
 private:
     std::shared_ptr<AssetSource> Fallback() const override;
 
+    const std::string path;
     const Options options;
     mutable std::mutex archiveMutex;
     std::unique_ptr<ZipReader> archive;

@@ -27,8 +27,8 @@ public:
 
     /// In the order of the archive.
     const std::vector<Entry>& Entries() const { return entries; }
-    /// Hands an entry's data over piece by piece. A wrong checksum throws after the last piece, and a piece beyond the
-    /// entry's `size` throws before it is handed over.
+    /// Hands an entry's data over piece by piece. A wrong checksum or data that ends short of the entry's `size` throws
+    /// after the last piece (the library finds both), and a piece beyond its `size` throws before it is handed over.
     void Read(const Entry& entry, const std::function<void(std::string_view)>& take);
 
 private:
