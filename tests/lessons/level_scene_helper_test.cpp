@@ -97,10 +97,11 @@ TEST_F(LevelDriverTest, EachMissingOrDamagedPieceGivesItsMessageAndLeadsBack) {
         {assembly, "garbage", HasSubstr("assembly"), _},
         {resources, std::nullopt, "资源加载不成功", fromBundle(resources, "Cannot open")},
         {resources, "garbage", "资源加载不成功", fromBundle(resources, "Cannot open")},
-        {resources, test::MakeZip({{"Assets/Resources/other.txt", ""}}), "场景加载不成功", HasSubstr("no such asset")},
+        {resources, test::MakeZip({{"Assets/Resources/other.txt", ""}}), "场景加载不成功",
+         fromBundle(sceneFile, "no such asset")},
         {scene, std::nullopt, "场景加载不成功", fromBundle(scene, "Cannot open")},
         {scene, "garbage", "场景加载不成功", fromBundle(scene, "Cannot open")},
-        {scene, test::MakeZip({{sceneFile, "{"}}), "场景加载不成功", HasSubstr("parse error")},
+        {scene, test::MakeZip({{sceneFile, "{"}}), "场景加载不成功", fromBundle(sceneFile, "parse error")},
         // Zeros pack small, so a package of a few kilobytes can hold them.
         {scene, test::PackZip({{sceneFile, std::string(Bundle::kMaxEntrySize + 1, '\0')}}), "场景加载不成功",
          fromBundle(scene, Format("claims {} bytes", Bundle::kMaxEntrySize + 1))},

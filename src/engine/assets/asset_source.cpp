@@ -20,6 +20,9 @@ public:
     }
     ~Decoding() { open.pop_back(); }
 
+    /// Whether no further file is being decoded on this thread, which would have this one's error in its own.
+    static bool IsOutermost() { return open.empty(); }
+
 private:
     using Entry = std::tuple<const AssetSource*, std::type_index, std::string>;
     static inline thread_local std::vector<Entry> open;
@@ -72,7 +75,9 @@ std::shared_ptr<Asset> AssetSource::FindFile(const AssetKind& kind, const std::s
         const Decoding decoding(*this, kind.type, file);
         asset = kind.decode({*this, name, std::move(*bytes)});
     } catch (const std::exception& error) {
-        throw Error("{}: {}", file, error.what());
+        const std::string owner = Decoding::IsOutermost() ? Owner() : std::string();
+        if (owner.empty()) throw Error("{}: {}", file, error.what());
+        throw Error("{}: {}: {}", owner, file, error.what());
     }
     asset->name = name;
     const std::lock_guard lock(mutex);

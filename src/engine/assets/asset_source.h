@@ -60,6 +60,8 @@ public:
 
 protected:
     virtual std::shared_ptr<AssetSource> Fallback() const { return fallback; }
+    /// What the source belongs to, such as a level, which a damaged asset's error begins with. Empty for the app's own.
+    virtual std::string Owner() const { return {}; }
     /// Stops handing out the assets that are still in use.
     void ForgetLoaded();
 

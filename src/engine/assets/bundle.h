@@ -47,6 +47,7 @@ public:
 
 private:
     std::shared_ptr<AssetSource> Fallback() const override;
+    std::string Owner() const override { return options.owner; }
 
     const std::string path;
     const Options options;
