@@ -69,11 +69,15 @@ std::shared_ptr<Template> ReadScene(const Sources& sources, const std::string& n
     const std::string file = "Scenes/" + name + ".json";
     Guard([&] {
         for (const auto& source : sources) {
-            // Asked for its own file only: its fallback would put the built-in scenes ahead of the other sources.
-            const std::optional<std::string> bytes = source->Read(file);
-            if (!bytes && source != sources.back()) continue;
             // Held while the scene is read: only pictures still in use are handed out again.
-            const auto pictures = DecodePicturesOf(*source, bytes);
+            std::vector<std::shared_ptr<Asset>> pictures;
+            {
+                // Asked for its own file only: its fallback would put the built-in scenes ahead of the other sources.
+                // Let go before the reading takes the file again, so that a large scene is held once.
+                const std::optional<std::string> bytes = source->Read(file);
+                if (!bytes && source != sources.back()) continue;
+                pictures = DecodePicturesOf(*source, bytes);
+            }
             objects = source->Find<Template>(file);
             if (objects) break;
         }
