@@ -8,6 +8,7 @@
 #include "loading/messenger.h"
 #include "loading/msg_const.h"
 #include "packages/file_util.h"
+#include "packages/package_files.h"
 #include "packages/path_helper.h"
 
 namespace pomari::packages {
@@ -63,8 +64,7 @@ bool _DownloadHandler::OnDisk(const Work& work) {
     } catch (const std::system_error& failure) {
         // Unlike a failing network, this is nothing that trying again soon would mend.
         log::Error("The package {} of {} cannot be downloaded: {}", FileName(),
-                   ModuleName.empty() ? Format("level {}", ItemId) : Format("{} item {}", ModuleName, ItemId),
-                   failure.what());
+                   package_files::OwnerOf(ModuleName, ItemId), failure.what());
         const std::string diskFull = FileUtil::CheckDiskFullException(failure);
         Fail(diskFull.empty() ? failure.what() : diskFull);
         return false;

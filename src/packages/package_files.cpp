@@ -30,8 +30,8 @@ private:
     std::set<std::string>::iterator entry;
 };
 
-std::string OwnerOf(const LocalLevelResInfo& record) { return Format("level {}", record.GameId); }
-std::string OwnerOf(const ResInfo& record) { return Format("{} item {}", record.ModuleName, record.LevelId); }
+std::string OwnerOf(const LocalLevelResInfo& record) { return package_files::OwnerOf("", record.GameId); }
+std::string OwnerOf(const ResInfo& record) { return package_files::OwnerOf(record.ModuleName, record.LevelId); }
 
 /// Tidying up, whose failure costs only space.
 void TryTo(const char* failureText, void (*remove)(const std::string&), const std::string& path) {
@@ -99,6 +99,10 @@ Routine UnpackAlone(std::shared_ptr<Info> record, std::string zipPath, std::stri
 }
 
 }  // namespace
+
+std::string OwnerOf(const std::string& moduleName, int itemId) {
+    return moduleName.empty() ? Format("level {}", itemId) : Format("{} item {}", moduleName, itemId);
+}
 
 template <class Info>
 void LogFailure(const Info& record, std::string_view cause) {

@@ -10,6 +10,9 @@
 /// What is done to a package on disk, for levels and modules alike. `Info` is `LocalLevelResInfo` or `ResInfo`.
 namespace pomari::packages::package_files {
 
+/// What a package belongs to, for its errors: "level 21" without a module, else such as "AppRecommend item 5".
+std::string OwnerOf(const std::string& moduleName, int itemId);
+
 /// Logs, as an error that names the package, why it cannot be used.
 template <class Info>
 void LogFailure(const Info& record, std::string_view cause);
