@@ -94,6 +94,12 @@ bool IsSameWallClock(const std::tm& first, const std::tm& second) {
                                [&](const DatePart& part) { return first.*part.member == second.*part.member; });
 }
 
+/// The moment of a local date and time, with the zone's own choice of offset.
+int64_t MomentOf(std::tm wallClock) {
+    wallClock.tm_isdst = -1;
+    return std::mktime(&wallClock);
+}
+
 }  // namespace
 
 std::string DataConverter::ToString(const Json& value) {
@@ -144,10 +150,9 @@ std::string DataConverter::DateTimeToString(int64_t unixSeconds, std::string_vie
 }
 
 std::optional<int64_t> DataConverter::StringToDateTime(std::string_view text, std::string_view pattern) {
-    auto wallClock = ReadWallClock(text, pattern);
+    const auto wallClock = ReadWallClock(text, pattern);
     if (!wallClock) return std::nullopt;
-    wallClock->tm_isdst = -1;
-    return std::mktime(&*wallClock);
+    return MomentOf(*wallClock);
 }
 
 std::optional<int64_t> DataConverter::StringToPastDateTime(std::string_view text, std::string_view pattern) {
@@ -161,7 +166,7 @@ std::optional<int64_t> DataConverter::StringToPastDateTime(std::string_view text
         if (IsSameWallClock(time, *wallClock)) readings.push_back(moment);
     }
     // A time that the clocks skipped names no moment of its own.
-    if (readings.empty()) readings.push_back(*StringToDateTime(text, pattern));
+    if (readings.empty()) readings.push_back(MomentOf(*wallClock));
 
     const int64_t now = calendar::UnixSeconds();
     std::erase_if(readings, [&](int64_t moment) { return moment > now; });
