@@ -1,8 +1,10 @@
 #include "engine/platform/screen.h"
 #include "engine/storage/files.h"
 #include "engine/video/video_player.h"
+#include "lessons/drivers/english_scene_helper.h"
 #include "lessons/drivers/spell_scene_helper.h"
 #include "loading/loading_ctrl.h"
+#include "promotion/app_recommend_helper.h"
 #include "support/fake_host.h"
 #include "support/lesson_test.h"
 
@@ -47,6 +49,50 @@ TEST_F(LessonVideoTest, TheControlsPauseSkipAndHideThemselves) {
     for (int tap = 0; tap < 3; ++tap) SceneObject::Find("RecommendVideo")->Send("ClickSkin");
     ASSERT_TRUE(Reaches("writescene_1"));
     EXPECT_TRUE(loading::LoadingCtrl::getInstance().HaveScene());
+}
+
+TEST_F(LessonVideoTest, TheNextVideoBringsTheControlsBackForTheirWholeTime) {
+    InstallSample(promotion::AppRecommendType::English);
+    const int levelId = promotion::AppRecommendHelper::LevelId;
+    InstallVideos(levelId, {"scene_2.mp4"}, 6);
+    InstallVideos(levelId, {"scene_3.mp4"}, 8);
+    const auto showsControls = [] { return Shows("btnSkin") && Shows("btnPlay") && Shows("btnGameBack"); };
+    const auto showsNone = [] { return !Shows("btnSkin") && !Shows("btnPlay") && !Shows("btnGameBack"); };
+
+    // The reading part of the English lesson queues two videos for one scene.
+    EnglishSceneHelper::LoadReadScene();
+    ASSERT_TRUE(Reaches("RecommendVideoScene"));
+    StepSeconds(5.5f);
+    EXPECT_TRUE(showsNone());
+
+    bool hasSecondFrame = false;
+    SceneObject::FindFirst<VideoPlayer>()->onFirstFrame.Add({&owner, [&] { hasSecondFrame = true; }});
+    ASSERT_TRUE(StepUntil([&] { return hasSecondFrame; }));
+    EXPECT_TRUE(showsControls());
+    Tap(screen::Size() / 2.0f);
+    EXPECT_TRUE(showsNone());
+    Tap(screen::Size() / 2.0f);
+    EXPECT_TRUE(showsControls());
+    // Counted from that tap, not from the video's first frame.
+    StepSeconds(4.9f);
+    EXPECT_TRUE(showsControls());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(showsNone());
+}
+
+TEST_F(LessonVideoTest, AVideoThatWasSkippedEarlyDoesNotHideTheControlsOfTheNext) {
+    InstallVideos(kLevelId, {"open.mp4", "lesson_1.mp4"}, 8);
+    SpellSceneHelper::LoadFirstScene();
+    ASSERT_TRUE(Reaches("RecommendVideoScene"));
+    StepSeconds(3);
+    bool hasSecondFrame = false;
+    SceneObject::FindFirst<VideoPlayer>()->onFirstFrame.Add({&owner, [&] { hasSecondFrame = true; }});
+    Tap("btnSkin");
+    ASSERT_TRUE(StepUntil([&] { return hasSecondFrame; }));
+    StepSeconds(4.9f);
+    EXPECT_TRUE(Shows("btnSkin"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Shows("btnSkin"));
 }
 
 TEST_F(LessonVideoTest, VideosThatCannotPlayNeverLeaveTheScreenCovered) {

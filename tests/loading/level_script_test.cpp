@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -22,6 +26,20 @@ std::string CodeBlock(const std::string& page, const std::string& language) {
     return page.substr(start, page.find("```", start) - start);
 }
 
+/// What text needs to be read on its background, as a ratio of relative luminances.
+constexpr float kLegibleContrast = 4.5f;
+
+float Contrast(Color a, Color b) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
 TEST_F(LevelScriptTest, TheExampleOfTheGuideCanBePlayed) {
     const std::string guide = *files::Read(POMARI_SOURCES "/docs/writing-a-level.md");
     AddAsset("Scenes/scene_1.json", CodeBlock(guide, "json"));
@@ -33,6 +51,8 @@ TEST_F(LevelScriptTest, TheExampleOfTheGuideCanBePlayed) {
     Step();
 
     EXPECT_TRUE(SceneObject::Find("Apple")->Get<SpriteRenderer>()->sprite);
+    // A text is white unless it says otherwise, and the guide's background is pale.
+    EXPECT_GE(Contrast(SceneObject::Find("Count")->Get<Text>()->color, Camera::Main()->background), kLegibleContrast);
     for (const char* count : {"1", "2", "3"}) {
         StepSeconds(2);
         Tap(screen::Size() / 2.0f);

@@ -109,7 +109,7 @@ void RecommendVideo::ClickDownload() {
     btnDownload->SetActive(false);
     fullScreen = false;
     SetFullScreen();
-    StopAllRoutines();
+    pendingHide.Stop();
     AppRecommendHelper::GoToApp(AppRecommendHelper::appType);
 }
 
@@ -150,7 +150,7 @@ void RecommendVideo::OnFirstFrame() {
     log::Info("PlayFirstFrameCallback");
     if (HasLeft()) return;
     LiftCover();
-    After(kControlsSeconds, {this, &RecommendVideo::SetFullScreenInvoke});
+    HideControlsLater();
 }
 
 void RecommendVideo::OfferApp() {
@@ -171,7 +171,14 @@ bool RecommendVideo::HasLeft() const { return LoadingCtrl::getInstance().GetCurr
 
 void RecommendVideo::CheckButtonSkin() {
     const Subject& subject = CurrentSubject();
-    ShowButtons(!subject.hasStrip && !isEndVideo);
+    const bool areShown = !subject.hasStrip && !isEndVideo;
+    ShowButtons(areShown);
+    if (areShown && fullScreen) {
+        // A new entry brings the controls back after they hid themselves: all of them, and the flag with them, so
+        // that the next tap on the video hides them.
+        fullScreen = false;
+        GameManager::Instance()->ShowBtnBack();
+    }
     if (subject.hasStrip) GameManager::Instance()->HideBtnBack();
     if (!isEndVideo) return;
     canSetFullScreen = false;
@@ -186,14 +193,20 @@ void RecommendVideo::CheckFullScreen() {
 
 void RecommendVideo::SetFullScreen() {
     if (!fullScreen) {
-        if (canSetFullScreen) After(kControlsSeconds, {this, &RecommendVideo::SetFullScreenInvoke});
+        if (canSetFullScreen) HideControlsLater();
         GameManager::Instance()->ShowBtnBack();
         CheckButtonSkin();
     } else if (canSetFullScreen) {
-        StopAllRoutines();
+        pendingHide.Stop();
         ShowButtons(false);
         GameManager::Instance()->HideBtnBack();
     }
+}
+
+void RecommendVideo::HideControlsLater() {
+    // One hide at a time, counted from the latest first frame or show: an older one would cut this one's time short.
+    pendingHide.Stop();
+    pendingHide = After(kControlsSeconds, {this, &RecommendVideo::SetFullScreenInvoke});
 }
 
 void RecommendVideo::SetFullScreenInvoke() {

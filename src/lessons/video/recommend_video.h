@@ -38,6 +38,7 @@ private:
     void CheckButtonSkin();
     void CheckFullScreen();
     void SetFullScreen();
+    void HideControlsLater();
     void SetFullScreenInvoke();
     void ShowButtons(bool isShown);
     void ShowPlayState();
@@ -58,6 +59,7 @@ private:
     bool isOver = false;
     bool fullScreen = false;  ///< The controls are hidden.
     bool canSetFullScreen = true;
+    RoutineHandle pendingHide;
 };
 
 }  // namespace pomari::lessons
