@@ -1,10 +1,11 @@
+#include "engine/core/json.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/error.h"
-#include "engine/core/json.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
 
@@ -57,7 +58,12 @@ TEST(JsonTest, ValuesOfEveryKindReadAsTheLibraryReadsThem) {
     const char* cases[] = {
         R"({"level": {"game_id": 201, "name": "小宠物\n\"一\"", "size": 18446744073709551615, "x": -3.25e-2,
             "ok": true, "off": false, "none": null, "list": [[], {}, [[1]], "\u00e9\ud83d\ude00"]}})",
-        "  7 ", "\"text\"", "null", "[]", "-0", "1e300",
+        "  7 ",
+        "\"text\"",
+        "null",
+        "[]",
+        "-0",
+        "1e300",
     };
     for (const char* text : cases) ExpectReadAsTheLibraryDoes(text, text);
 }
