@@ -1,7 +1,10 @@
 #include "server/level_service.h"
 
+#include <filesystem>
+
 #include "engine/core/format.h"
 #include "engine/core/text.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "server/cache_time_service.h"
 
@@ -15,10 +18,21 @@ std::string StampKey(int categoryId) { return Format("UserDefault_LevelListStamp
 
 using packages::FileUtil;
 
+LevelService::FileVersion LevelService::VersionOf(const std::string& path) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    return {files::Size(path), error ? std::filesystem::file_time_type() : written};
+}
+
 std::vector<LevelInfo> LevelService::GetList(int categoryId) const {
     const auto found = dicLevels.find(categoryId);
     if (found != dicLevels.end() && !found->second.empty()) return found->second;
-    return JsonHelper::getArrayForWrapper<LevelInfo>(FileUtil::LoadFile(GetFilePath(categoryId)));
+    const std::string path = GetFilePath(categoryId);
+    KeptList& kept = keptLists[categoryId];
+    if (const FileVersion version = VersionOf(path); !(kept.version == version)) {
+        kept = {version, JsonHelper::getArrayForWrapper<LevelInfo>(FileUtil::LoadFile(path))};
+    }
+    return kept.levels;
 }
 
 std::optional<LevelInfo> LevelService::GetInfo(int gameId, int categoryId) const {
@@ -50,7 +64,10 @@ bool LevelService::SetList(std::vector<LevelInfo> list, int categoryId) {
 bool LevelService::SaveConfig(int categoryId) const {
     const std::vector<LevelInfo> list = GetList(categoryId);
     if (list.empty() && !dicLevels.contains(categoryId)) return false;
-    return FileUtil::WriteToFile(JsonHelper::ToJson(list), GetFilePath(categoryId));
+    const std::string path = GetFilePath(categoryId);
+    if (!FileUtil::WriteToFile(JsonHelper::ToJson(list), path)) return false;
+    keptLists[categoryId] = {VersionOf(path), list};
+    return true;
 }
 
 std::string LevelService::GetFilePath(int categoryId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,7 +31,24 @@ public:
     int CategoryId = 0;
 
 private:
+    /// Tells whether a file was written since it was last read.
+    struct FileVersion {
+        std::optional<int64_t> size;
+        std::filesystem::file_time_type written;
+        bool operator==(const FileVersion&) const = default;
+    };
+    /// What a subject's file held when it was last read or written.
+    struct KeptList {
+        std::optional<FileVersion> version;
+        std::vector<LevelInfo> levels;
+    };
+
+    static FileVersion VersionOf(const std::string& path);
+
     std::map<int, std::vector<LevelInfo>> dicLevels;
+    /// The level list screen asks for a subject's list several times as it opens, and a long list takes a while to
+    /// read, so each file is read again only when it has changed.
+    mutable std::map<int, KeptList> keptLists;
 };
 
 }  // namespace pomari::server

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/storage/files.h"
 #include "server/cache_time_service.h"
 #include "server/common_cache_time_service.h"
@@ -77,6 +79,27 @@ TEST_F(StampsTest, ASavedListSurvivesARestartAndAnEmptyReply) {
 
     dataFolder.Write("Config/LevelList_3.txt", "[{");
     EXPECT_FALSE(LevelService::getInstance().IsFresh(3));
+}
+
+TEST_F(StampsTest, AKeptListIsReadFromItsFileAgainOnlyOnceTheFileHasChanged) {
+    LevelService::getInstance().SetList(OneLevel(4), 4);
+    LevelService::DestoryInstance();
+    LevelService& levels = LevelService::getInstance();
+    EXPECT_EQ(levels.GetInfo(11, 4)->LevelName, "拼音");
+
+    // The same size and time as before: taken for the same file, so the list read before is still the list.
+    const std::string file = levels.GetFilePath(4);
+    const auto written = std::filesystem::last_write_time(file);
+    ASSERT_EQ(Saved("Config/LevelList_4.txt"), R"([{"GameId":11,"CategoryId":4,"LevelName":"拼音"}])"
+                                               "\n");
+    files::Write(file, R"([{"GameId":11,"CategoryId":4,"LevelName":"识字"}])"
+                       "\n");
+    std::filesystem::last_write_time(file, written);
+    EXPECT_EQ(levels.GetInfo(11, 4)->LevelName, "拼音");
+
+    dataFolder.Write("Config/LevelList_4.txt", R"([{"GameId":12,"CategoryId":4,"LevelName":"数学"}])");
+    EXPECT_FALSE(levels.GetInfo(11, 4));
+    EXPECT_EQ(levels.GetInfo(12, 4)->LevelName, "数学");
 }
 
 class ProgressTest : public test::ServerTest {

@@ -1,26 +1,16 @@
 #include "engine/core/json.h"
 
 #include "engine/core/error.h"
+#include "engine/core/json_builder.h"
 
 namespace pomari {
-namespace {
-
-// Copying and printing a tree are recursive, so its depth has to be bounded.
-constexpr int kMaxDepth = 128;
-
-}  // namespace
 
 Json ParseJson(std::string_view text) {
-    try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) throw Error("nested more than {} levels deep", kMaxDepth);
-            return true;
-        });
-    } catch (const Json::exception& error) {
-        // Leave out the library's "[json.exception...] " label.
-        const std::string message = error.what();
-        throw Error(message.substr(message.find(' ') + 1));
-    }
+    // The library's own tree builder, given a callback to bound the depth, looks through a container again for each
+    // of its members, and its ordered objects look each new key up among the earlier ones.
+    JsonBuilder builder;
+    Json::sax_parse(text, &builder);
+    return builder.Take();
 }
 
 Json ParseJsonOrNull(std::string_view text) {

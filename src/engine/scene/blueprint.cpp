@@ -1,8 +1,10 @@
 #include "engine/scene/blueprint.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/assets/text_asset.h"
+#include "engine/core/json_members.h"
 #include "engine/core/json_values.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_reader.h"
@@ -26,6 +28,8 @@ constexpr NamedAnchor kAnchors[] = {
     {"stretch", {{0, 0}, {1, 1}}},
 };
 
+void OverrideChildren(Json& base, const Json& changes);
+
 Rect ReadAnchors(const Json& json) {
     if (json.is_array() && json.size() == 4) {
         return {{ReadFloat(json[0]), ReadFloat(json[1])}, {ReadFloat(json[2]), ReadFloat(json[3])}};
@@ -43,21 +47,36 @@ int ReadLayer(const Json& json) {
 
 /// Lays `changes` over `base`: components field by field, children by name, everything else replaced.
 void Override(Json& base, const Json& changes) {
+    JsonMembers into(base);
     for (const auto& [key, value] : ExpectObject(changes).items()) {
         if (key == "components") {
+            Json& components = into[key];
+            if (components.is_null()) components = Json::object();
+            ExpectObject(components);
+            JsonMembers ofType(components);
             for (const auto& [component, fields] : ExpectObject(value).items()) {
-                base[key][component].update(ExpectObject(fields));
+                Json& existing = ofType[component];
+                if (existing.is_null()) existing = Json::object();
+                ExpectObject(existing);
+                JsonMembers existingFields(existing);
+                for (const auto& [field, fieldValue] : ExpectObject(fields).items()) existingFields[field] = fieldValue;
             }
-        } else if (key == "children" && base.contains(key)) {
-            Json& children = base[key];
-            for (const Json& child : ExpectList(value)) {
-                const auto same = std::ranges::find(children, ExpectObject(child).value("name", Json()),
-                                                    [](const Json& other) { return other.value("name", Json()); });
-                same == children.end() ? children.push_back(child) : Override(*same, child);
-            }
+        } else if (key == "children" && into.Has(key)) {
+            OverrideChildren(into[key], value);
         } else {
-            base[key] = value;
+            into[key] = value;
         }
+    }
+}
+
+/// A child of the same name as one in `base` is laid over the first such, and any other is added.
+void OverrideChildren(Json& base, const Json& changes) {
+    std::unordered_map<std::string, size_t> byName;
+    const auto nameOf = [](const Json& child) { return ToText(ExpectObject(child).value("name", Json())); };
+    for (size_t index = 0; index < ExpectList(base).size(); ++index) byName.try_emplace(nameOf(base[index]), index);
+    for (const Json& child : ExpectList(changes)) {
+        const auto [same, added] = byName.try_emplace(nameOf(child), base.size());
+        added ? base.push_back(child) : Override(base[same->second], child);
     }
 }
 
@@ -155,8 +174,10 @@ private:
 
     void ReadFields(size_t node) {
         const FieldReader reader(blueprint, node, assets);
+        // The parts were made from the written components, in their order.
+        auto written = components[node].begin();
         for (Blueprint::Part& part : blueprint.nodes[node].components) {
-            const Json& fields = components[node][part.key];
+            const Json& fields = *written++;
             At(part.key, [&] { ExpectObject(fields); });
             for (const auto& [name, value] : fields.items()) {
                 At(part.key + "." + name, [&] {

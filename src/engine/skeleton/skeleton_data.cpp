@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton_data.h"
 
+#include <unordered_map>
+
 #include "engine/core/json_values.h"
 
 namespace pomari {
@@ -18,12 +20,32 @@ Enum ReadChoice(const auto& names, const std::string& name) {
     return static_cast<Enum>(found - names.begin());
 }
 
-template <class Named>
-int RequireName(const std::vector<Named>& list, const std::string& name) {
-    const int index = IndexOfName(list, name);
-    if (index < 0) throw Error("\"{}\" is not defined", name);
-    return index;
-}
+/// Where each name of a list is, so that a long list is not searched for each name that refers to it. The names of a
+/// list are the keys of one object, and so differ.
+class NameIndex {
+public:
+    int Add(const std::string& name) {
+        const int index = static_cast<int>(indices.size());
+        indices.emplace(name, index);
+        return index;
+    }
+
+    int Require(const std::string& name) const {
+        const auto found = indices.find(name);
+        if (found == indices.end()) throw Error("\"{}\" is not defined", name);
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string, int> indices;
+};
+
+/// The names of an armature's bones, its slots and each slot's displays, as far as they are read.
+struct ArmatureNames {
+    NameIndex bones;
+    NameIndex slots;
+    std::vector<NameIndex> displays;
+};
 
 template <class Read>
 auto Required(const Json& object, const char* key, Read read) {
@@ -60,24 +82,26 @@ std::vector<Key> ReadKeys(const Json& json, Read read) {
     return keys;
 }
 
-int ReadDisplay(const SlotData& slot, const Json& json) {
-    return json.is_null() ? kNoDisplay : RequireName(slot.displays, ReadText(json));
+int ReadDisplay(const NameIndex& displays, const Json& json) {
+    return json.is_null() ? kNoDisplay : displays.Require(ReadText(json));
 }
 
-BoneData ReadBone(const ArmatureData& armature, const std::string& name, const Json& json) {
-    const auto readParent = [&](const Json& parent) { return RequireName(armature.bones, ReadText(parent)); };
+BoneData ReadBone(const ArmatureNames& names, const std::string& name, const Json& json) {
+    const auto readParent = [&](const Json& parent) { return names.bones.Require(ReadText(parent)); };
     return {name, Optional(json, "parent", readParent, -1), Optional(json, "position", ReadVec2, Vec2(0)),
             Optional(json, "rotation", ReadFloat, 0.0f), Optional(json, "scale", ReadVec2, Vec2(1))};
 }
 
-SlotData ReadSlot(const ArmatureData& armature, const std::string& name, const Json& json) {
+SlotData ReadSlot(ArmatureNames& names, const std::string& name, const Json& json) {
     const Vec2 center = Optional(json, "center", ReadVec2, Vec2(0));
     const Vec2 half = Required(json, "size", ReadVec2) / 2.0f;
-    SlotData slot{name, RequireName(armature.bones, Required(json, "bone", ReadText)), {center - half, center + half}};
+    SlotData slot{name, names.bones.Require(Required(json, "bone", ReadText)), {center - half, center + half}};
+    NameIndex& displays = names.displays.emplace_back();
     ForEachIn(json, "displays", [&](const std::string& display, const Json& region) {
         slot.displays.push_back({display, ReadText(region)});
+        displays.Add(display);
     });
-    const auto readShown = [&](const Json& shown) { return ReadDisplay(slot, shown); };
+    const auto readShown = [&](const Json& shown) { return ReadDisplay(displays, shown); };
     slot.shown = Optional(json, "show", readShown, slot.displays.empty() ? kNoDisplay : 0);
     return slot;
 }
@@ -87,22 +111,21 @@ BoneTrack::Key ReadBoneKey(float time, const Json& key) {
     return {time, ReadFloat(key[1]), ease};
 }
 
-AnimationData ReadAnimation(const ArmatureData& armature, const std::string& name, const Json& json) {
+AnimationData ReadAnimation(const ArmatureNames& names, const std::string& name, const Json& json) {
     AnimationData animation{name, Required(json, "duration", ReadFloat), Optional(json, "playCount", ReadInt, 1),
                             Optional(json, "blend", ReadFloat, 0.0f)};
     if (animation.duration < 0 || animation.playCount < 0) throw Error("a duration or play count is negative");
 
     ForEachIn(json, "bones", [&](const std::string& bone, const Json& channels) {
         ForEach(channels, [&](const std::string& channel, const Json& keys) {
-            animation.boneTracks.push_back({RequireName(armature.bones, bone),
-                                            ReadChoice<BoneChannel>(kChannelNames, channel),
+            animation.boneTracks.push_back({names.bones.Require(bone), ReadChoice<BoneChannel>(kChannelNames, channel),
                                             ReadKeys<BoneTrack::Key>(keys, ReadBoneKey)});
         });
     });
     ForEachIn(json, "slots", [&](const std::string& slotName, const Json& keys) {
-        const int slot = RequireName(armature.slots, slotName);
+        const int slot = names.slots.Require(slotName);
         const auto readKey = [&](float time, const Json& key) {
-            return SlotTrack::Key{time, ReadDisplay(armature.slots[slot], key[1])};
+            return SlotTrack::Key{time, ReadDisplay(names.displays[slot], key[1])};
         };
         animation.slotTracks.push_back({slot, ReadKeys<SlotTrack::Key>(keys, readKey)});
     });
@@ -111,13 +134,18 @@ AnimationData ReadAnimation(const ArmatureData& armature, const std::string& nam
 
 ArmatureData ReadArmature(const std::string& armatureName, const Json& json) {
     ArmatureData armature{armatureName};
-    const auto readAll = [&](const char* key, auto& list, auto read) {
-        ForEachIn(json, key,
-                  [&](const std::string& name, const Json& value) { list.push_back(read(armature, name, value)); });
-    };
-    readAll("bones", armature.bones, ReadBone);
-    readAll("slots", armature.slots, ReadSlot);
-    readAll("animations", armature.animations, ReadAnimation);
+    ArmatureNames names;
+    ForEachIn(json, "bones", [&](const std::string& name, const Json& value) {
+        armature.bones.push_back(ReadBone(names, name, value));
+        names.bones.Add(name);
+    });
+    ForEachIn(json, "slots", [&](const std::string& name, const Json& value) {
+        armature.slots.push_back(ReadSlot(names, name, value));
+        names.slots.Add(name);
+    });
+    ForEachIn(json, "animations", [&](const std::string& name, const Json& value) {
+        armature.animations.push_back(ReadAnimation(names, name, value));
+    });
     return armature;
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace pomari {
+
+/// Builds a tree from the parser's events in one pass, and refuses a value nested too deeply. Objects keep their keys
+/// in the order written; a key written twice keeps its first place and takes the later value.
+class JsonBuilder {
+public:
+    /// How many arrays and objects a value may lie in. Copying and printing a tree are recursive.
+    static constexpr size_t kMaxDepth = 128;
+
+    Json Take() { return std::move(root); }
+
+    // The parser's events, by the names it calls them.
+    bool null();
+    bool boolean(bool value);
+    bool number_integer(Json::number_integer_t value);
+    bool number_unsigned(Json::number_unsigned_t value);
+    bool number_float(Json::number_float_t value, const std::string& written);
+    bool string(std::string& value);
+    bool binary(Json::binary_t& value);
+    bool start_object(size_t elements);
+    bool key(std::string& name);
+    bool end_object();
+    bool start_array(size_t elements);
+    bool end_array();
+    bool parse_error(size_t position, const std::string& lastToken, const nlohmann::detail::exception& error);
+
+private:
+    /// An array or object that is still being read.
+    struct Open {
+        Json* node;
+        /// Where each key of a large object is, so that a new key is not looked for among all the earlier ones.
+        std::unordered_map<std::string, size_t> keys;
+    };
+
+    bool Add(Json value);
+    /// Puts a value where the next one goes, and gives its place in the tree.
+    Json& Place(Json value);
+    Json::object_t::Container& MembersOf(Open& object);
+
+    Json root;
+    std::vector<Open> open;
+    Json* member = nullptr;  ///< The value of the key just read.
+};
+
+}  // namespace pomari
