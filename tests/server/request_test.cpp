@@ -1,10 +1,15 @@
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/calendar.h"
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "engine/net/http_transfer.h"
 #include "engine/storage/preferences.h"
 #include "server/app_const.h"
 #include "server/common_network.h"
 #include "server/json_data_helper.h"
+#include "server/level_dal.h"
 #include "server/network_service.h"
 #include "server/records/level_info.h"
 #include "server/user_dal.h"
@@ -113,6 +118,67 @@ TEST_F(RequestTest, EveryBadReplyEndsInExactlyOneCallback) {
         Run(CommonNetwork(timeout).CallAPI(url, {&owner, onReply}));
         const auto main = std::pair(bad.code, bad.message);
         EXPECT_THAT(results, ElementsAre(main, bad.commonMessage.empty() ? main : std::pair(-1, bad.commonMessage)));
+    }
+}
+
+/// Lets the system's count of the most memory held at once start again from what is held now.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The most memory that this process has held at once, from the system's count.
+int64_t PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view kField = "VmHWM:", kUnit = "kB";
+        if (line.starts_with(kField) && line.ends_with(kUnit)) {
+            return ParseInt64(line.substr(kField.size(), line.size() - kField.size() - kUnit.size())).value() * 1024;
+        }
+    }
+    throw std::runtime_error("The peak memory is not known");
+}
+
+TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize) {
+    // Far more than the bound, but sent only until the client hangs up, or up to this, so that a client that held
+    // everything would show it in its memory without filling the machine's.
+    constexpr int64_t kSent = 16 * HttpTransfer::kMaxHeldBody;
+    constexpr int64_t kStated = int64_t(3) << 30;
+    const std::string piece(1 << 20, '[');
+    const auto stream = [&](const ScriptedServer::Connection& client, bool isChunked) {
+        for (int64_t sent = 0; sent < kSent; sent += int64_t(piece.size())) {
+            const std::string chunk = isChunked ? Format("{:x}\r\n{}\r\n", piece.size(), piece) : piece;
+            if (!client.Send(chunk)) return;
+        }
+    };
+    const struct {
+        const char* name;
+        ScriptedServer::Script script;
+    } cases[] = {
+        {"stated",
+         [&](const auto&, const auto& client) {
+             client.SendHead(200, {{"Content-Length", std::to_string(kStated)}});
+             stream(client, false);
+         }},
+        {"chunked",
+         [&](const auto&, const auto& client) {
+             client.SendHead(200, {{"Transfer-Encoding", "chunked"}});
+             stream(client, true);
+         }},
+    };
+    SignIn(7);
+    for (const auto& large : cases) {
+        SCOPED_TRACE(large.name);
+        scripted.Answer(large.script);
+        AppConst::ApiHost = scripted.Url(large.name) + "/";
+        ResetPeakMemory();
+        const int64_t peakBefore = PeakMemory();
+        std::vector<std::string> results;
+        Run(LevelDal::GetList(4, {&owner, [&](bool ok, const std::string& message, const std::vector<LevelInfo>& levels) {
+                                      results.push_back(Format("{} {} {}", ok, message, levels.size()));
+                                  }}));
+        EXPECT_LT(PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
+        EXPECT_THAT(results, ElementsAre("false 网络连接异常，错误码：200 0"));
+        EXPECT_THAT(TakeErrors(), ElementsAre((
+                                      Format("The response from {}/v1/game/list is larger than 32 MiB, so it is not read",
+                                             scripted.Url(large.name)))));
     }
 }
 
