@@ -1,9 +1,7 @@
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/calendar.h"
 #include "engine/core/format.h"
-#include "engine/core/text.h"
 #include "engine/net/http_transfer.h"
 #include "engine/storage/preferences.h"
 #include "server/app_const.h"
@@ -15,6 +13,7 @@
 #include "server/user_dal.h"
 #include "server/video_dal.h"
 #include "shell/user_default_key.h"
+#include "support/peak_memory.h"
 #include "support/server_test.h"
 
 namespace pomari::server {
@@ -121,21 +120,6 @@ TEST_F(RequestTest, EveryBadReplyEndsInExactlyOneCallback) {
     }
 }
 
-/// Lets the system's count of the most memory held at once start again from what is held now.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-/// The most memory that this process has held at once, from the system's count.
-int64_t PeakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        constexpr std::string_view kField = "VmHWM:", kUnit = "kB";
-        if (line.starts_with(kField) && line.ends_with(kUnit)) {
-            return ParseInt64(line.substr(kField.size(), line.size() - kField.size() - kUnit.size())).value() * 1024;
-        }
-    }
-    throw std::runtime_error("The peak memory is not known");
-}
-
 TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize) {
     // Far more than the bound, but sent only until the client hangs up, or up to this, so that a client that held
     // everything would show it in its memory without filling the machine's.
@@ -168,13 +152,13 @@ TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize
         SCOPED_TRACE(large.name);
         scripted.Answer(large.script);
         AppConst::ApiHost = scripted.Url(large.name) + "/";
-        ResetPeakMemory();
-        const int64_t peakBefore = PeakMemory();
+        test::ResetPeakMemory();
+        const int64_t peakBefore = test::PeakMemory();
         std::vector<std::string> results;
         Run(LevelDal::GetList(4, {&owner, [&](bool ok, const std::string& message, const std::vector<LevelInfo>& levels) {
                                       results.push_back(Format("{} {} {}", ok, message, levels.size()));
                                   }}));
-        EXPECT_LT(PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
+        EXPECT_LT(test::PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
         EXPECT_THAT(results, ElementsAre("false 网络连接异常，错误码：200 0"));
         EXPECT_THAT(TakeErrors(), ElementsAre((
                                       Format("The response from {}/v1/game/list is larger than 32 MiB, so it is not read",
