@@ -173,7 +173,8 @@ TEST(FatalSignalsTest, TheStackRunningOutInNativeCodeThatAScriptCallsEndsTheProg
     }
     const int status = crash.Wait();
     const std::string log = files::Read(folder / "log").value_or("");
-    EXPECT_TRUE(crash.EndedByFatal(SIGSEGV)) << "status " << status << " or signal " << crash.EndSignal() << "\n" << log;
+    EXPECT_TRUE(crash.EndedByFatal(SIGSEGV)) << "status " << status << " or signal " << crash.EndSignal() << "\n"
+                                             << log;
     EXPECT_THAT(log, HasSubstr("[error] The program ends on SIGSEGV"));
 }
 

@@ -223,9 +223,9 @@ TEST_F(LevelJourneyTest, ASceneLargerThanABundleMayHoldFailsToOpenWithoutTakingI
     EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
     EXPECT_LT(PeakMemory() - peakBefore, Bundle::kMaxEntrySize);
     const std::vector<std::string> errors = app->Errors();
-    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
-                            testing::StartsWith("Level 21: "), HasSubstr("data/Levels/Game21/resource_android/scene_1"),
-                            HasSubstr(Format("claims {} bytes", kSceneSize)))));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("Level 21: "),
+                                                            HasSubstr("data/Levels/Game21/resource_android/scene_1"),
+                                                            HasSubstr(Format("claims {} bytes", kSceneSize)))));
 
     app->Tap("PanelMessage/Box/btnCancel");
     WaitForTitle("一");

@@ -155,15 +155,18 @@ TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize
         test::ResetPeakMemory();
         const int64_t peakBefore = test::PeakMemory();
         std::vector<std::string> results;
-        Run(LevelDal::GetList(4, {&owner, [&](bool ok, const std::string& message, const std::vector<LevelInfo>& levels) {
-                                      results.push_back(Format("{} {} {}", ok, message, levels.size()));
-                                  }}));
+        const auto onLevels = [&](bool ok, const std::string& message, const std::vector<LevelInfo>& levels) {
+            results.push_back(Format("{} {} {}", ok, message, levels.size()));
+        };
+        Run(LevelDal::GetList(4, {&owner, onLevels}));
         EXPECT_LT(test::PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
         EXPECT_THAT(results, ElementsAre("false 网络连接异常，错误码：200 0"));
-        EXPECT_THAT(TakeErrors(), ElementsAre((
-                                      Format("The response from {}/v1/game/list is larger than 32 MiB, so it is not read",
-                                             scripted.Url(large.name)))));
+        const std::string address = scripted.Url(large.name) + "/v1/game/list";
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(Format("The response from {} is larger than 32 MiB, so it is not read", address)));
     }
+    // The scripts read what this test holds.
+    scripted.Stop();
 }
 
 TEST_F(RequestTest, ARequestEndsWithItsHost) {

@@ -128,9 +128,9 @@ Interrupted InterruptedAt(const void* context) {
 /// that lands in a script's code, take a signal sent by a process for a crash of its own, and make one sent while a
 /// script runs an exception that the script may catch.
 ///
-/// The stack running out is the runtime's too: in a script's code it becomes the script's exception, by changing where
-/// the thread goes on. In native code the runtime only opens its guard pages and lets the thread go on as it was, so
-/// that it ends later without a report of ours; such a fault is reported as soon as the runtime hands it back unchanged.
+/// The stack running out goes to the runtime too: in a script's code it becomes the script's exception, by changing
+/// where the thread goes on. In native code the runtime only opens its guard pages and lets the thread go on as it was,
+/// to end later without a report of ours, so such a fault is reported as soon as the runtime hands it back unchanged.
 void InFrontOfRuntime(int signal, siginfo_t* info, void* context) {
     const int index = IndexOf(signal);
     const bool raisedByTheProcessor = info != nullptr && info->si_code > 0;
