@@ -54,7 +54,7 @@ TEST_F(CachesTest, ALargeEntryIsReadIntoMemoryTakenOnceForItsClaimedSize) {
     test::ResetPeakMemory();
     const int64_t peakBefore = test::PeakMemory();
     const std::optional<std::string> bytes = bundle.Read(file);
-    EXPECT_LT(test::PeakMemory() - peakBefore, kSize + kSize / 4);
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(test::PeakMemory() - peakBefore, kSize + kSize / 4);
     EXPECT_EQ(bytes.value().size(), kSize);
 }
 

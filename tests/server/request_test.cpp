@@ -159,7 +159,7 @@ TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize
             results.push_back(Format("{} {} {}", ok, message, levels.size()));
         };
         Run(LevelDal::GetList(4, {&owner, onLevels}));
-        EXPECT_LT(test::PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
+        if (test::kPeakIsTheProgramsOwn) EXPECT_LT(test::PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
         EXPECT_THAT(results, ElementsAre("false 网络连接异常，错误码：200 0"));
         const std::string address = scripted.Url(large.name) + "/v1/game/list";
         EXPECT_THAT(TakeErrors(),

@@ -55,8 +55,7 @@ struct HttpTransfer::State {
     /// since a chunked one states none.
     bool Refuse() {
         refusal = Format("The response is larger than {} MiB", kMaxHeldBody >> 20);
-        log::Error("The response from {} is larger than {} MiB, so it is not read", url::WithoutQuery(address),
-                   kMaxHeldBody >> 20);
+        log::Error("The response from {} is larger than {} MiB, so it is not read", address, kMaxHeldBody >> 20);
         response.body = {};
         return false;
     }
@@ -69,7 +68,7 @@ struct HttpTransfer::State {
 
     HttpReceiver receiver;
     bool isStreaming = false;
-    std::string address;  ///< As it was asked for, for the log.
+    std::string address;  ///< As it was asked for, without its query, for the log.
     std::string refusal;
     std::shared_ptr<HttpPipe> pipe;
     std::optional<Activity> activity = Activity();  ///< Held for as long as the transfer is open.
@@ -79,7 +78,7 @@ struct HttpTransfer::State {
 
 HttpTransfer::HttpTransfer(HttpRequest request, HttpReceiver receiver) : state(std::make_shared<State>()) {
     state->isStreaming = bool(receiver.onData);
-    state->address = request.url;
+    state->address = url::WithoutQuery(request.url);
     state->receiver = std::move(receiver);
     // The other threads hold the state weakly, so that its callbacks are only ever destroyed on the main thread.
     state->pipe = std::make_shared<HttpPipe>([weak = std::weak_ptr(state)] {
