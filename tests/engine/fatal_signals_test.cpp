@@ -53,6 +53,20 @@ TEST_F(OnPurpose, FaultsInNativeCodeThatAScriptCalls) {
     Step();
 }
 
+/// Recurses until the stack runs out, as a native function with a fault of its own would.
+int Overflow(int depth) {
+    volatile char frame[256] = {};
+    frame[0] = static_cast<char>(depth);
+    return depth < 0 ? 0 : Overflow(depth + 1) + frame[0];
+}
+
+TEST_F(OnPurpose, OverflowsTheStackInNativeCodeThatAScriptCalls) {
+    loading::Messenger<>::AddListener("overflow", {&owner, [] { Overflow(0); }});
+    CompileAndLoad(R"(class Caller : SceneScript { void OnCreate() { Messenger.Broadcast("overflow"); } })");
+    Attach("Caller");
+    Step();
+}
+
 TEST_F(OnPurpose, Traps) { __builtin_trap(); }
 
 TEST_F(OnPurpose, Aborts) { std::abort(); }
@@ -150,17 +164,33 @@ TEST(FatalSignalsTest, AFatalSignalThatComesWhileAScriptIsBusyEndsTheProgramByIt
     }
 }
 
+TEST(FatalSignalsTest, TheStackRunningOutInNativeCodeThatAScriptCallsEndsTheProgramByItAfterItsLine) {
+    const test::TempFolder folder;
+    test::ChildProcess crash({application::ProgramFolder() + "/pomari-tests",
+                              "--gtest_filter=OnPurpose.OverflowsTheStackInNativeCodeThatAScriptCalls"},
+                             test::ChildProcess::Errors::IntoFile, folder / "log");
+    while (crash.ReadLine()) {
+    }
+    const int status = crash.Wait();
+    const std::string log = files::Read(folder / "log").value_or("");
+    EXPECT_TRUE(crash.EndedByFatal(SIGSEGV)) << "status " << status << " or signal " << crash.EndSignal() << "\n"
+                                             << log;
+    EXPECT_THAT(log, HasSubstr("[error] The program ends on SIGSEGV"));
+}
+
 class ScriptFaultTest : public test::ScriptTest {};
 
-TEST_F(ScriptFaultTest, ANullReferenceOrADivisionByZeroInAScriptIsThatScriptsExceptionAndTheFrameGoesOn) {
+TEST_F(ScriptFaultTest, ANullReferenceADivisionByZeroOrTheStackRunningOutInAScriptIsThatScriptsException) {
     CompileAndLoad(R"(class Level : SceneScript {
         int[] none; string nothing; int zero; int frame;
         Action[] faults;
+        int Deeper(int depth) { return depth < 0 ? 0 : Deeper(depth + 1) + 1; }
         void OnCreate() {
             faults = new Action[] {
                 () => none[0] = 1,
                 () => Test.Note(nothing.Length),
                 () => Test.Note(1 / zero),
+                () => Test.Note(Deeper(0)),
             };
             foreach (Action fault in faults) {
                 try { fault(); } catch (Exception e) { Test.Note(e.GetType().Name); }
@@ -169,11 +199,24 @@ TEST_F(ScriptFaultTest, ANullReferenceOrADivisionByZeroInAScriptIsThatScriptsExc
         void OnFrame() { Test.Note("frame", frame); faults[frame++](); }
     })");
     Attach("Level");
-    Step(3);
+    Step(4);
     EXPECT_THAT(TakeNotes(), ElementsAre("NullReferenceException", "NullReferenceException", "DivideByZeroException",
-                                         "frame 0", "frame 1", "frame 2"));
+                                         "StackOverflowException", "frame 0", "frame 1", "frame 2", "frame 3"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NullReferenceException"), HasSubstr("NullReferenceException"),
-                                          HasSubstr("DivideByZeroException")));
+                                          HasSubstr("DivideByZeroException"), HasSubstr("StackOverflowException")));
+}
+
+TEST_F(ScriptFaultTest, TheReportInFrontOfTheRuntimeHoldsBackWhatTheRuntimesHandlerHeldBack) {
+    CompileAndLoad(R"(class Level : SceneScript {})");
+    struct sigaction current{};
+    sigaction(SIGSEGV, nullptr, &current);
+    // The runtime holds back the signal by which it stops threads for its collector, which would find this one on
+    // the alternate stack.
+    std::vector<int> heldBack;
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+        if (sigismember(&current.sa_mask, signal) == 1) heldBack.push_back(signal);
+    }
+    EXPECT_THAT(heldBack, testing::Not(testing::IsEmpty()));
 }
 
 TEST(FatalSignalsTest, ACaseThatCrashesOrEndsQuietlyAfterLevelScriptsStartedIsReportedFailedByCtest) {

@@ -15,8 +15,9 @@ protected:
 };
 
 TEST_F(HttpTest, StreamsALargeBodyInBoundedPiecesAfterTheFinalHeaders) {
+    // More than a transfer without a receiver holds, as a package download may be.
     std::string body;
-    for (int i = 0; body.size() < 12'000'000; ++i) body += std::to_string(i);
+    for (int i = 0; body.size() <= HttpTransfer::kMaxHeldBody; ++i) body += std::to_string(i);
     scripted.Answer([&](const auto& request, const auto& client) {
         if (request.Path() == "/old") return client.Reply(302, "moved", {{"Location", "/new"}});
         client.Reply(206, body, {{"Content-Range", request.Header("Range")}});

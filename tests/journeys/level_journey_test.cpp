@@ -204,8 +204,9 @@ TEST_F(LevelJourneyTest, ACorruptPackageIsRefusedAndTheNextTapDownloadsItAgain) 
 }
 
 TEST_F(LevelJourneyTest, ASceneLargerThanABundleMayHoldFailsToOpenWithoutTakingItsSize) {
-    // Zeros, which pack into a few kilobytes.
-    folder.Write("level/resource_android/scene_1/Scenes/scene_1.json", std::string(Bundle::kMaxEntrySize + 1, '\0'));
+    // Far more than the bound, so that reading it whole would show; in zeros, which pack into less than a megabyte.
+    constexpr uint64_t kSceneSize = 8 * Bundle::kMaxEntrySize;
+    folder.Write("level/resource_android/scene_1/Scenes/scene_1.json", std::string(kSceneSize, '\0'));
     Json catalogue = ParseJson(files::Read(folder / "content/catalogue.json").value());
     catalogue["levels"][0]["file"] = "files/" + Pack();
     folder.Write("content/catalogue.json", ToText(catalogue));
@@ -222,9 +223,9 @@ TEST_F(LevelJourneyTest, ASceneLargerThanABundleMayHoldFailsToOpenWithoutTakingI
     EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
     EXPECT_LT(PeakMemory() - peakBefore, Bundle::kMaxEntrySize);
     const std::vector<std::string> errors = app->Errors();
-    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
-                            testing::StartsWith("Level 21: "), HasSubstr("data/Levels/Game21/resource_android/scene_1"),
-                            HasSubstr(Format("claims {} bytes", Bundle::kMaxEntrySize + 1)))));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("Level 21: "),
+                                                            HasSubstr("data/Levels/Game21/resource_android/scene_1"),
+                                                            HasSubstr(Format("claims {} bytes", kSceneSize)))));
 
     app->Tap("PanelMessage/Box/btnCancel");
     WaitForTitle("一");

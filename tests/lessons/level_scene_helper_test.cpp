@@ -84,10 +84,14 @@ TEST_F(LevelDriverTest, AReturnThatIsItselfInterruptedStillReleases) {
 TEST_F(LevelDriverTest, EachMissingOrDamagedPieceGivesItsMessageAndLeadsBack) {
     const std::string assembly = packages::PathHelper::GetLevelDllPath(kGameId);
     const std::string resources = FileOf("levelresources"), scene = FileOf("scene_1");
+    // The level is named once, at the start, also where one of its files fails inside the reading of another.
     const auto fromBundle = [](const std::string& file, const std::string& cause) -> Matcher<std::string> {
-        return AllOf(StartsWith(Format("Level {}: ", kGameId)), HasSubstr(file), HasSubstr(cause));
+        return AllOf(StartsWith(Format("Level {}: ", kGameId)), Not(HasSubstr(Format(": Level {}", kGameId))),
+                     HasSubstr(file), HasSubstr(cause));
     };
     const std::string sceneFile = "Scenes/scene_1.json", sceneText = R"({"objects": [{"name": "Level"}]})";
+    const std::string pictureFile = "Pictures/pic.png", withPicture = R"({"objects": [{"name": "Level",
+        "components": {"SpriteRenderer": {"sprite": "Pictures/pic"}}}]})";
     const struct {
         std::string file;
         std::optional<std::string> bytes;
@@ -109,6 +113,10 @@ TEST_F(LevelDriverTest, EachMissingOrDamagedPieceGivesItsMessageAndLeadsBack) {
          "场景加载不成功", fromBundle(scene, "Cannot read")},
         {scene, test::ClaimSize(test::MakeZip({{sceneFile, sceneText}}), sceneFile, sceneText.size() + 1),
          "场景加载不成功", fromBundle(scene, "Cannot read")},
+        {scene,
+         test::ClaimSize(test::MakeZip({{sceneFile, withPicture}, {pictureFile, "picture"}}), pictureFile,
+                         std::string_view("picture").size() + 1),
+         "场景加载不成功", fromBundle(sceneFile + ": Level: SpriteRenderer.sprite", "Cannot read " + pictureFile)},
     };
     for (const auto& [file, bytes, message, error] : cases) {
         SCOPED_TRACE(file + ": " + (bytes ? Format("{} bytes", bytes->size()) : "missing"));

@@ -11,6 +11,7 @@
 #include "packages/path_helper.h"
 #include "packages/recommend_res_service.h"
 #include "support/level_test.h"
+#include "support/peak_memory.h"
 #include "support/zip_builder.h"
 
 namespace pomari::loading {
@@ -43,6 +44,19 @@ protected:
     SkeletonCache& skeletons = SkeletonCache::getInstance();
     std::vector<std::pair<std::string, std::string>> heard;
 };
+
+TEST_F(CachesTest, ALargeEntryIsReadIntoMemoryTakenOnceForItsClaimedSize) {
+    // Between two sizes that a growing text doubles through: growing, it would hold 32 MiB and a copy at once.
+    constexpr size_t kSize = 40 << 20;
+    const std::string file = "Assets/Resources/Config/words.txt";
+    dataFolder.Write("large", test::PackZip({{file, std::string(kSize, 'a')}}));
+    const Bundle bundle(dataFolder / "large", {.owner = "Level 12"});
+    test::ResetPeakMemory();
+    const int64_t peakBefore = test::PeakMemory();
+    const std::optional<std::string> bytes = bundle.Read(file);
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(test::PeakMemory() - peakBefore, kSize + kSize / 4);
+    EXPECT_EQ(bytes.value().size(), kSize);
+}
 
 TEST_F(CachesTest, ABundleReplacesTheOneOfItsFileName) {
     Run(resources.loadResourcesBundle(FileOf("levelresources")));

@@ -1,15 +1,19 @@
 #include <cstdlib>
 
 #include "engine/core/calendar.h"
+#include "engine/core/format.h"
+#include "engine/net/http_transfer.h"
 #include "engine/storage/preferences.h"
 #include "server/app_const.h"
 #include "server/common_network.h"
 #include "server/json_data_helper.h"
+#include "server/level_dal.h"
 #include "server/network_service.h"
 #include "server/records/level_info.h"
 #include "server/user_dal.h"
 #include "server/video_dal.h"
 #include "shell/user_default_key.h"
+#include "support/peak_memory.h"
 #include "support/server_test.h"
 
 namespace pomari::server {
@@ -114,6 +118,55 @@ TEST_F(RequestTest, EveryBadReplyEndsInExactlyOneCallback) {
         const auto main = std::pair(bad.code, bad.message);
         EXPECT_THAT(results, ElementsAre(main, bad.commonMessage.empty() ? main : std::pair(-1, bad.commonMessage)));
     }
+}
+
+TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize) {
+    // Far more than the bound, but sent only until the client hangs up, or up to this, so that a client that held
+    // everything would show it in its memory without filling the machine's.
+    constexpr int64_t kSent = 16 * HttpTransfer::kMaxHeldBody;
+    constexpr int64_t kStated = int64_t(3) << 30;
+    const std::string piece(1 << 20, '[');
+    const auto stream = [&](const ScriptedServer::Connection& client, bool isChunked) {
+        for (int64_t sent = 0; sent < kSent; sent += int64_t(piece.size())) {
+            const std::string chunk = isChunked ? Format("{:x}\r\n{}\r\n", piece.size(), piece) : piece;
+            if (!client.Send(chunk)) return;
+        }
+    };
+    const struct {
+        const char* name;
+        ScriptedServer::Script script;
+    } cases[] = {
+        {"stated",
+         [&](const auto&, const auto& client) {
+             client.SendHead(200, {{"Content-Length", std::to_string(kStated)}});
+             stream(client, false);
+         }},
+        {"chunked",
+         [&](const auto&, const auto& client) {
+             client.SendHead(200, {{"Transfer-Encoding", "chunked"}});
+             stream(client, true);
+         }},
+    };
+    SignIn(7);
+    for (const auto& large : cases) {
+        SCOPED_TRACE(large.name);
+        scripted.Answer(large.script);
+        AppConst::ApiHost = scripted.Url(large.name) + "/";
+        test::ResetPeakMemory();
+        const int64_t peakBefore = test::PeakMemory();
+        std::vector<std::string> results;
+        const auto onLevels = [&](bool ok, const std::string& message, const std::vector<LevelInfo>& levels) {
+            results.push_back(Format("{} {} {}", ok, message, levels.size()));
+        };
+        Run(LevelDal::GetList(4, {&owner, onLevels}));
+        if (test::kPeakIsTheProgramsOwn) EXPECT_LT(test::PeakMemory() - peakBefore, 4 * HttpTransfer::kMaxHeldBody);
+        EXPECT_THAT(results, ElementsAre("false 网络连接异常，错误码：200 0"));
+        const std::string address = scripted.Url(large.name) + "/v1/game/list";
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(Format("The response from {} is larger than 32 MiB, so it is not read", address)));
+    }
+    // The scripts read what this test holds.
+    scripted.Stop();
 }
 
 TEST_F(RequestTest, ARequestEndsWithItsHost) {

@@ -75,14 +75,17 @@ std::shared_ptr<Asset> AssetSource::FindFile(const AssetKind& kind, const std::s
         const Decoding decoding(*this, kind.type, file);
         asset = kind.decode({*this, name, std::move(*bytes)});
     } catch (const std::exception& error) {
-        const std::string owner = Decoding::IsOutermost() ? Owner() : std::string();
-        if (owner.empty()) throw Error("{}: {}", file, error.what());
-        throw Error("{}: {}: {}", owner, file, error.what());
+        throw Error("{}", NamingOwner(Format("{}: {}", file, error.what())));
     }
     asset->name = name;
     const std::lock_guard lock(mutex);
     loaded[key] = asset;
     return asset;
+}
+
+std::string AssetSource::NamingOwner(std::string_view error) const {
+    const std::string owner = Decoding::IsOutermost() ? Owner() : std::string();
+    return owner.empty() ? std::string(error) : Format("{}: {}", owner, error);
 }
 
 void AssetSource::ForgetLoaded() {

@@ -45,6 +45,10 @@ public:
     /// Logs an error and gives null when the asset is missing or damaged.
     std::shared_ptr<Asset> Load(const AssetKind& kind, const std::string& path);
 
+    /// The error's text with the owner in front, unless it is on its way into the error of a file that is being decoded
+    /// on this thread, which names the owner itself: so the owner is named once, for a read as for a decode.
+    std::string NamingOwner(std::string_view error) const;
+
     template <class T>
     std::shared_ptr<T> Find(const std::string& path) {
         return std::static_pointer_cast<T>(Find(AssetKind::Of<T>(), path));

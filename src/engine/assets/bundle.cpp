@@ -13,19 +13,18 @@ std::atomic<int> openCount = 0;
 
 /// Runs `work`, and puts the bundle's owner in front of the `Error` that it throws.
 template <class Work>
-void NamingOwner(const std::string& owner, const Work& work) {
+void NamingOwnerOf(const Bundle& bundle, const Work& work) {
     try {
         work();
     } catch (const Error& error) {
-        if (owner.empty()) throw;
-        throw Error("{}: {}", owner, error.what());
+        throw Error("{}", bundle.NamingOwner(error.what()));
     }
 }
 
 }  // namespace
 
 Bundle::Bundle(const std::string& path, Options options) : path(path), options(std::move(options)) {
-    NamingOwner(this->options.owner, [&] { archive = std::make_unique<ZipReader>(path); });
+    NamingOwnerOf(*this, [&] { archive = std::make_unique<ZipReader>(path); });
     const auto& entries = archive->Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].kind == ZipReader::Entry::Kind::File) entryOf.emplace(entries[i].name, i);
@@ -48,7 +47,7 @@ std::optional<std::string> Bundle::Read(const std::string& file) const {
     if (found == entryOf.end()) return std::nullopt;
     const ZipReader::Entry& entry = archive->Entries()[found->second];
     std::string bytes;
-    NamingOwner(options.owner, [&] {
+    NamingOwnerOf(*this, [&] {
         if (entry.size > kMaxEntrySize) {
             throw Error("The entry \"{}\" in {} claims {} bytes, more than the {} that a bundle's entry may hold",
                         entry.name, path, entry.size, kMaxEntrySize);

@@ -1,10 +1,12 @@
 #include "engine/core/fatal_signals.h"
 
 #include <execinfo.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -32,6 +34,9 @@ constexpr int kFatalCount = std::size(kFatal);
 constexpr int kMostFrames = 64;
 /// Room for the report when the fault is the stack running out.
 constexpr size_t kAlternateStackSize = 64 * 1024;
+/// How far from the interrupted stack pointer a fault counts as the stack running out: more than any frame reaches
+/// at once, and far less than a stack, so that a stray pointer elsewhere is not taken for it.
+constexpr uintptr_t kNearTheStackPointer = 1024 * 1024;
 
 /// What each signal did before this program's handler, in the order of `kFatal`.
 struct sigaction before[kFatalCount];
@@ -93,15 +98,48 @@ void Report(int signal, siginfo_t* info, void* context) {
     EndBy(signal);
 }
 
+/// Where a signal interrupted its thread, from the context that the handler gets; zeros where that is not known.
+struct Interrupted {
+    bool IsNearTheStack(const void* address) const {
+        const auto at = reinterpret_cast<uintptr_t>(address);
+        return stack != 0 && at + kNearTheStackPointer > stack && at < stack + kNearTheStackPointer;
+    }
+    bool operator==(const Interrupted&) const = default;
+
+    uintptr_t instruction = 0;
+    uintptr_t stack = 0;
+};
+
+Interrupted InterruptedAt(const void* context) {
+    if (context == nullptr) return {};
+    const auto& machine = static_cast<const ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    return {static_cast<uintptr_t>(machine.gregs[REG_RIP]), static_cast<uintptr_t>(machine.gregs[REG_RSP])};
+#elif defined(__aarch64__)
+    return {static_cast<uintptr_t>(machine.pc), static_cast<uintptr_t>(machine.sp)};
+#else
+    return {};
+#endif
+}
+
 /// Stands in front of the script runtime's handlers. Only a fault that the processor raised can be a script's, so
 /// only that goes on to the runtime: it makes a fault in a script's code that script's exception, and hands any other
 /// back to `Report`, which stood before it. Anything else is reported at once, because the runtime would drop an abort
 /// that lands in a script's code, take a signal sent by a process for a crash of its own, and make one sent while a
 /// script runs an exception that the script may catch.
+///
+/// The stack running out goes to the runtime too: in a script's code it becomes the script's exception, by changing
+/// where the thread goes on. In native code the runtime only opens its guard pages and lets the thread go on as it was,
+/// to end later without a report of ours, so such a fault is reported as soon as the runtime hands it back unchanged.
 void InFrontOfRuntime(int signal, siginfo_t* info, void* context) {
     const int index = IndexOf(signal);
     const bool raisedByTheProcessor = info != nullptr && info->si_code > 0;
-    if (kFatal[index].isScriptFault && raisedByTheProcessor && HandTo(runtime[index], signal, info, context)) return;
+    if (kFatal[index].isScriptFault && raisedByTheProcessor) {
+        const Interrupted before = InterruptedAt(context);
+        const bool isStackRunningOut = before.IsNearTheStack(info->si_addr);
+        if (HandTo(runtime[index], signal, info, context) && !(isStackRunningOut && InterruptedAt(context) == before))
+            return;
+    }
     Report(signal, info, context);
 }
 
@@ -117,11 +155,12 @@ void UseAlternateStack() {
 
 bool armed = false;
 
-void Install(int index, void (*handler)(int, siginfo_t*, void*)) {
+/// With the signals that `mask` holds back while the handler runs.
+void Install(int index, void (*handler)(int, siginfo_t*, void*), const sigset_t& mask) {
     struct sigaction report{};
     report.sa_sigaction = handler;
     report.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&report.sa_mask);
+    report.sa_mask = mask;
     sigaction(kFatal[index].signal, &report, armed ? nullptr : &before[index]);
 }
 
@@ -133,7 +172,9 @@ void Arm() {
     void* frame = nullptr;
     backtrace(&frame, 1);
     UseAlternateStack();
-    for (int i = 0; i < kFatalCount; ++i) Install(i, &Report);
+    sigset_t none;
+    sigemptyset(&none);
+    for (int i = 0; i < kFatalCount; ++i) Install(i, &Report, none);
     armed = true;
 }
 
@@ -145,7 +186,9 @@ void Reclaim() {
         if ((current.sa_flags & SA_SIGINFO) != 0 && current.sa_sigaction == &InFrontOfRuntime) continue;
         // Kept before the handler changes, which may run at once on another thread.
         runtime[i] = current;
-        Install(i, &InFrontOfRuntime);
+        // What the runtime's handler holds back, such as the signal by which it stops threads for its collector, has
+        // to wait while it runs inside this one too.
+        Install(i, &InFrontOfRuntime, current.sa_mask);
     }
 }
 

@@ -10,7 +10,8 @@ void Arm();
 
 /// Call once the script runtime has installed its handlers over the report's: puts the report back in front of them.
 /// A fault that the processor raised still goes to the runtime first, which may make it a script's exception; any other
-/// fatal signal, whether a process sent it or the program raised it, is reported at once, wherever it lands.
+/// fatal signal, whether a process sent it or the program raised it, is reported at once, wherever it lands, and so is
+/// the stack running out in native code.
 void Reclaim();
 
 }  // namespace pomari::fatal_signals

@@ -3,6 +3,7 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/net/network_thread.h"
+#include "engine/net/url.h"
 #include "engine/storage/files.h"
 
 namespace pomari {
@@ -32,7 +33,7 @@ struct HttpTransfer::State {
         bool accepted = false;
         Guard([&] { accepted = Accept(delivery.head); });
         if (!activity || (accepted && !delivery.end)) return;
-        response.error = accepted ? *delivery.end : "Stopped by the receiver";
+        response.error = accepted ? *delivery.end : refusal.empty() ? "Stopped by the receiver" : refusal;
         Close();
         receiver.onEnd(response);
     }
@@ -40,12 +41,23 @@ struct HttpTransfer::State {
     bool Accept(const std::optional<HttpResponse>& head) {
         if (head) {
             response = *head;
+            if (!isStreaming && response.contentLength > kMaxHeldBody) return Refuse();
             if (receiver.onResponse && !receiver.onResponse(response)) return false;
         }
         if (!activity || buffer.empty()) return true;
         if (isStreaming) return receiver.onData(buffer);
+        if (response.body.size() + buffer.size() > kMaxHeldBody) return Refuse();
         response.body += buffer;
         return true;
+    }
+
+    /// Ends a response that would be too large to hold, checked by its stated length and again by what has come,
+    /// since a chunked one states none.
+    bool Refuse() {
+        refusal = Format("The response is larger than {} MiB", kMaxHeldBody >> 20);
+        log::Error("The response from {} is larger than {} MiB, so it is not read", address, kMaxHeldBody >> 20);
+        response.body = {};
+        return false;
     }
 
     void Close() {
@@ -56,6 +68,8 @@ struct HttpTransfer::State {
 
     HttpReceiver receiver;
     bool isStreaming = false;
+    std::string address;  ///< As it was asked for, without its query, for the log.
+    std::string refusal;
     std::shared_ptr<HttpPipe> pipe;
     std::optional<Activity> activity = Activity();  ///< Held for as long as the transfer is open.
     std::string buffer;
@@ -64,6 +78,7 @@ struct HttpTransfer::State {
 
 HttpTransfer::HttpTransfer(HttpRequest request, HttpReceiver receiver) : state(std::make_shared<State>()) {
     state->isStreaming = bool(receiver.onData);
+    state->address = url::WithoutQuery(request.url);
     state->receiver = std::move(receiver);
     // The other threads hold the state weakly, so that its callbacks are only ever destroyed on the main thread.
     state->pipe = std::make_shared<HttpPipe>([weak = std::weak_ptr(state)] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/callback.h"
@@ -20,11 +21,16 @@ struct HttpReceiver {
 };
 
 /// One request under way. It starts when it is made, is given up when it is destroyed, and never blocks a frame.
-/// Certificates are always verified.
+/// Certificates are always verified. Without a receiver, the body is held in memory up to `kMaxHeldBody`.
 ///
 ///     const HttpResponse response = co_await HttpTransfer({.url = address});
 class HttpTransfer final : public Wait {
 public:
+    /// The most of a response that a transfer without a receiver holds in memory. Those are JSON, pages, pictures and
+    /// sound clips, which stay far below it; one that states or sends more ends as a network error, with a line in the
+    /// log, before it can take the memory.
+    static constexpr int64_t kMaxHeldBody = 32 << 20;
+
     explicit HttpTransfer(HttpRequest request, HttpReceiver receiver = {});
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;

@@ -30,6 +30,8 @@ bool IsLoopback(std::string_view address) {
            (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
 }
 
+std::string_view WithoutQuery(std::string_view address) { return address.substr(0, address.find_first_of("?#")); }
+
 std::string Escape(std::string_view value) {
     std::string escaped;
     for (const char c : value) {
