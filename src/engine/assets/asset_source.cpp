@@ -85,6 +85,11 @@ std::shared_ptr<Asset> AssetSource::FindFile(const AssetKind& kind, const std::s
     return asset;
 }
 
+AssetBudget::Share AssetSource::TakeFromBudget(uint64_t bytes) const {
+    const auto budget = Budget();
+    return budget ? budget->Take(bytes) : AssetBudget::Share();
+}
+
 void AssetSource::ForgetLoaded() {
     const std::lock_guard lock(mutex);
     loaded.clear();
