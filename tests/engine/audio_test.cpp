@@ -8,10 +8,13 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_length.h"
 #include "engine/core/game_time.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
+#include "support/media_files.h"
 #include "support/threads.h"
 
 namespace pomari {
@@ -51,6 +54,29 @@ TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesIt) {
         AddAsset("broken.ogg", bytes);
         EXPECT_FALSE(resources::Load<AudioClip>("broken"));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.ogg")));
+    }
+}
+
+TEST_F(AudioTest, ASoundsLengthIsReadWithoutDecodingItAsWhatItPlaysOrALittleMore) {
+    const auto minuteOf = [&](const std::string& file) {
+        EXPECT_EQ(
+            test::ChildProcess({"sox", "-n", "-r", "22050", dataFolder / file, "synth", "60", "sine", "440"}).Wait(),
+            0);
+        return files::Read(dataFolder / file).value();
+    };
+    const std::string ogg = minuteOf("minute.ogg");
+    const struct {
+        const char* name;
+        std::string bytes;
+        double seconds;
+    } cases[] = {
+        {"ogg", ogg, 60},
+        {"mp3", minuteOf("minute.mp3"), 60},
+        {"three hours of ogg", test::RepeatedOgg(ogg, 180), 3 * 60 * 60},
+    };
+    for (const auto& each : cases) {
+        EXPECT_GE(SoundLength(each.bytes), each.seconds) << each.name;
+        EXPECT_LT(SoundLength(each.bytes), each.seconds * 1.02 + 0.1) << each.name;
     }
 }
 

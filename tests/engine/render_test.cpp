@@ -1,5 +1,6 @@
 #include <png.h>
 
+#include "engine/core/error.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "support/colors.h"
 #include "support/engine_test.h"
+#include "support/media_files.h"
 
 namespace pomari {
 namespace {
@@ -191,9 +193,57 @@ TEST(BitmapTest, EveryLayoutOfPngReadsAsStraightRgbaWithTheBottomRowFirst) {
     }
 }
 
+TEST(BitmapTest, EveryLayoutOfJpegReadsAsRgbaWithTheBottomRowFirst) {
+    constexpr int kSide = 16;
+    // The top half of one colour, the bottom half of another, each as the file stores it.
+    const auto halves = [](std::vector<uint8_t> top, std::vector<uint8_t> bottom) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const auto& part = i < kSide * kSide / 2 ? top : bottom;
+            pixels.insert(pixels.end(), part.begin(), part.end());
+        }
+        return pixels;
+    };
+    const struct {
+        const char* name;
+        int channels;
+        std::vector<uint8_t> pixels;
+        Color top, bottom;
+    } cases[] = {
+        {"rgb", 3, halves({255, 0, 0}, {0, 0, 255}), kRed, kBlue},
+        {"gray", 1, halves({0}, {255}), kBlack, kWhite},
+        // Inverted: 255 is no ink.
+        {"ink", 4, halves({255, 0, 0, 255}, {0, 0, 255, 255}), kRed, kBlue},
+    };
+    for (const auto& each : cases) {
+        const Bitmap bitmap = Bitmap::Decode(test::JpegOf(kSide, kSide, each.channels, each.pixels));
+        ASSERT_EQ(bitmap.width, kSide) << each.name;
+        ASSERT_EQ(bitmap.height, kSide) << each.name;
+        EXPECT_THAT(bitmap.At(0, 0), IsColor(each.bottom)) << each.name;
+        EXPECT_THAT(bitmap.At(kSide - 1, kSide - 1), IsColor(each.top)) << each.name;
+    }
+}
+
+TEST(BitmapTest, APictureLargerThanABitmapMayBeIsRefusedOnItsHeaderAndASizeCheckSeesTheRest) {
+    const std::string jpeg = test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 0));
+    const std::string png = Bitmap(16, 16, kRed).EncodePng();
+    std::vector<std::pair<int, int>> seen;
+    const Bitmap::SizeCheck check = [&](int width, int height) { seen.emplace_back(width, height); };
+    EXPECT_THAT([&] { Bitmap::Decode(test::ClaimingSize(jpeg, 30000, 30000), check); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("cannot be 30000 x 30000 pixels")));
+    EXPECT_THAT(seen, testing::IsEmpty());
+    Bitmap::Decode(jpeg, check);
+    Bitmap::Decode(png, check);
+    EXPECT_THAT(seen, testing::ElementsAre(std::pair(16, 16), std::pair(16, 16)));
+    // A check that throws stops the decoding.
+    EXPECT_THROW(Bitmap::Decode(jpeg, [](int, int) { throw Error("no room"); }), Error);
+}
+
 TEST_F(RenderTest, ADamagedPictureIsAnErrorThatNamesIt) {
     const std::string png = Bitmap(64, 64, kRed).EncodePng();
-    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, png.size() / 2)}) {
+    const std::string jpeg = test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 0));
+    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, png.size() / 2),
+                                     std::string("\xFF\xD8\xFF\x01garbage"), jpeg.substr(0, 40)}) {
         AddAsset("broken.png", bytes);
         EXPECT_FALSE(resources::Load<Sprite>("broken"));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));

@@ -1,13 +1,18 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "engine/assets/asset_budget.h"
 #include "engine/assets/bundle.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 #include "support/journey_test.h"
+#include "support/media_files.h"
 #include "tools/server/local_server.h"
 
 namespace pomari {
@@ -275,6 +280,110 @@ TEST_F(LevelJourneyTest, FetchingAgainFindsLevelsThatTheFreshListLacked) {
     app->Tap("LevelItem2/btnItem");
     app->WaitForScene("scene_1");
     Quit();
+}
+
+/// The first level with a scene that shows or plays files of its own, which are what the test is about.
+class LevelAssetsJourneyTest : public LevelJourneyTest {
+protected:
+    /// Far below what decoding any of the files of these tests whole takes.
+    static constexpr int64_t kLittleMemory = int64_t{48} << 20;
+
+    /// The scene holds these objects beside the one whose tap finishes the level, and its bundle these files.
+    void PublishScene(const std::string& objects, const std::map<std::string, std::string>& files) {
+        for (const auto& [name, bytes] : files) folder.Write("level/resource_android/scene_1/" + name, bytes);
+        folder.Write("level/resource_android/scene_1/Scenes/scene_1.json",
+                     R"({"objects": [
+            {"name": "Canvas", "components": {"Canvas": {}, "Camera": {}}, "children": [{"name": "Finish", "size": [300, 300],
+             "components": {"Text": {"text": "first"}, "Button": {}, "ScriptProxyBehaviour": {"scriptName": "Level"}}}]},
+            )" + objects +
+                         "]}");
+        Json catalogue = ParseJson(files::Read(folder / "content/catalogue.json").value());
+        catalogue["levels"][0]["file"] = "files/" + Pack();
+        folder.Write("content/catalogue.json", ToText(catalogue));
+    }
+
+    /// Opens the other level first, so that what any level takes is taken already, and then taps the first.
+    void TapTheFirstLevel() {
+        OpenList();
+        app->Tap("LevelItem2/btnItem");
+        app->WaitForScene("scene_1");
+        app->Tap("btnGameBack");
+        app->Tap("btnConfirm");
+        WaitForTitle("一");
+        peakBefore = PeakMemory();
+        app->Tap("LevelItem1/btnItem");
+    }
+
+    /// Waits for the message that the scene could not be loaded, and closes it.
+    void ExpectTheSceneNotToLoad() {
+        app->WaitUntil([&] { return app->Find("PanelMessage/Box/Message") != nullptr; }, "the message");
+        EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
+        app->Tap("PanelMessage/Box/btnCancel");
+        WaitForTitle("一");
+    }
+
+    int64_t peakBefore = 0;
+};
+
+TEST_F(LevelAssetsJourneyTest, APictureWhoseHeaderClaimsMoreThanAPictureMayBeIsRefusedBeforeItIsDecoded) {
+    // A few hundred bytes, which claim about a gigabyte of pixels.
+    constexpr int kClaimedSide = 12000;
+    const std::string picture =
+        test::ClaimingSize(test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 128)), kClaimedSide, kClaimedSide);
+    PublishScene(R"({"name": "Panorama", "components": {"SpriteRenderer": {"sprite": "Sprites/panorama"}}})",
+                 {{"Sprites/panorama.jpg", picture}});
+    TapTheFirstLevel();
+    ExpectTheSceneNotToLoad();
+    EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::AllOf(testing::StartsWith("Level 21: "), HasSubstr("Sprites/panorama.jpg"),
+                                           HasSubstr(Format("cannot be {} x {} pixels", kClaimedSide, kClaimedSide)))));
+    Quit(errors.size());
+}
+
+TEST_F(LevelAssetsJourneyTest, ASoundLongerThanAClipMayPlayIsRefusedBeforeItIsDecoded) {
+    // Silence, which packs into little: a minute of it, played over and over in one stream.
+    const std::string minute = folder / "minute.ogg";
+    test::ChildProcess({"sox", "-n", "-r", "8000", "-c", "1", "-C", "-1", minute, "trim", "0", "60"}).Wait();
+    const int minutes = static_cast<int>(AudioClip::kMaxLength / 60) + 5;
+    PublishScene(
+        R"({"name": "Music", "components": {"AudioSource": {"clip": "Sounds/silence", "playOnEnable": true}}})",
+        {{"Sounds/silence.ogg", test::RepeatedOgg(files::Read(minute).value(), minutes)}});
+    TapTheFirstLevel();
+    // As a damaged sound that the scene names.
+    ExpectTheSceneNotToLoad();
+    EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
+                            testing::StartsWith("Level 21: "), HasSubstr("Sounds/silence.ogg"),
+                            HasSubstr(Format("may play {} minutes at most", AudioClip::kMaxLength / 60)))));
+    Quit(errors.size());
+}
+
+TEST_F(LevelAssetsJourneyTest, ALevelWhosePicturesTogetherPassItsBudgetFailsToOpen) {
+    // Each within every bound of its own, and all of them half as much again as the budget.
+    constexpr int kSide = 4096;
+    constexpr uint64_t kPictureSize = uint64_t{kSide} * kSide * 4;
+    constexpr int kPictures = AssetBudget::kMaxBytes * 3 / 2 / kPictureSize;
+    std::string objects;
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = Format("Sprites/wall_{}", i);
+        objects += Format(R"({}{{"name": "Wall{}", "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}})",
+                          i == 0 ? "" : ",", i, name);
+        files[name + ".png"] = Bitmap(kSide, kSide, Color{0, 0, i / 10.0f, 1}).EncodePng();
+    }
+    PublishScene(objects, files);
+    TapTheFirstLevel();
+    ExpectTheSceneNotToLoad();
+    EXPECT_LT(PeakMemory() - peakBefore, AssetBudget::kMaxBytes + kLittleMemory);
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
+                            testing::StartsWith("Level 21: "), HasSubstr("Sprites/wall_"),
+                            HasSubstr(Format("the {} MiB that the pictures and sounds of one level may take",
+                                             AssetBudget::kMaxBytes >> 20)))));
+    Quit(errors.size());
 }
 
 }  // namespace

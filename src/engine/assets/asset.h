@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_budget.h"
+
 namespace pomari {
 
 class AssetSource;
@@ -19,6 +21,8 @@ public:
 
     /// The path it was loaded by, without extension.
     std::string name;
+    /// What it holds decoded of its owner's budget, given back with it.
+    AssetBudget::Share budgetShare;
 };
 
 struct AssetFile {

@@ -88,6 +88,11 @@ std::string AssetSource::NamingOwner(std::string_view error) const {
     return owner.empty() ? std::string(error) : Format("{}: {}", owner, error);
 }
 
+AssetBudget::Share AssetSource::TakeFromBudget(uint64_t bytes) const {
+    const auto budget = Budget();
+    return budget ? budget->Take(bytes) : AssetBudget::Share();
+}
+
 void AssetSource::ForgetLoaded() {
     const std::lock_guard lock(mutex);
     loaded.clear();

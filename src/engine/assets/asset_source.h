@@ -49,6 +49,10 @@ public:
     /// on this thread, which names the owner itself: so the owner is named once, for a read as for a decode.
     std::string NamingOwner(std::string_view error) const;
 
+    /// Takes the decoded size of one of its assets from its owner's budget, before the asset is decoded; the asset
+    /// keeps the share. Throws when that would pass the budget. The app's own assets have no budget.
+    AssetBudget::Share TakeFromBudget(uint64_t bytes) const;
+
     template <class T>
     std::shared_ptr<T> Find(const std::string& path) {
         return std::static_pointer_cast<T>(Find(AssetKind::Of<T>(), path));
@@ -66,6 +70,8 @@ protected:
     virtual std::shared_ptr<AssetSource> Fallback() const { return fallback; }
     /// What the source belongs to, such as a level, which a damaged asset's error begins with. Empty for the app's own.
     virtual std::string Owner() const { return {}; }
+    /// What the pictures and sounds decoded from it take from; none for the app's own.
+    virtual std::shared_ptr<AssetBudget> Budget() const { return nullptr; }
     /// Stops handing out the assets that are still in use.
     void ForgetLoaded();
 

@@ -23,7 +23,11 @@ void NamingOwnerOf(const Bundle& bundle, const Work& work) {
 
 }  // namespace
 
-Bundle::Bundle(const std::string& path, Options options) : path(path), options(std::move(options)) {
+Bundle::Bundle(const std::string& path, Options options)
+    : path(path),
+      options(std::move(options)),
+      // A bundle of no known owner has a budget of its own.
+      budget(this->options.owner.empty() ? std::make_shared<AssetBudget>() : AssetBudget::Of(this->options.owner)) {
     NamingOwnerOf(*this, [&] { archive = std::make_unique<ZipReader>(path); });
     const auto& entries = archive->Entries();
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -23,7 +23,8 @@ public:
         /// The folder of the archive that paths start from, ending in "/".
         std::string root;
         /// What the bundle belongs to, such as "Level 21". Its errors begin with it, since a file's path alone does not
-        /// say which lesson a child could not open.
+        /// say which lesson a child could not open. The bundles of one owner share an `AssetBudget`; one without an
+        /// owner has a budget of its own.
         std::string owner;
         /// Gives the source for what the bundle lacks, on whichever thread loads. None means the built-in assets.
         std::function<std::shared_ptr<AssetSource>()> fallback;
@@ -48,9 +49,12 @@ public:
 private:
     std::shared_ptr<AssetSource> Fallback() const override;
     std::string Owner() const override { return options.owner; }
+    std::shared_ptr<AssetBudget> Budget() const override { return budget; }
 
     const std::string path;
     const Options options;
+    /// Shared with the other bundles of the same owner.
+    const std::shared_ptr<AssetBudget> budget;
     mutable std::mutex archiveMutex;
     std::unique_ptr<ZipReader> archive;
     std::unordered_map<std::string, size_t> entryOf;

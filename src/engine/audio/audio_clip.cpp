@@ -2,9 +2,12 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <mutex>
 
+#include "engine/assets/asset_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_length.h"
 #include "engine/core/error.h"
 #include "engine/platform/sdl_thread.h"
 
@@ -16,10 +19,28 @@ bool LooksLikeOggOrMp3(std::string_view bytes) {
     return bytes.starts_with("OggS") || bytes.starts_with("ID3") || bytes.starts_with('\xFF');
 }
 
+/// What the clip holds once decoded, in the output's format.
+uint64_t DecodedSize(std::string_view bytes) {
+    if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
+    const double length = SoundLength(bytes);
+    if (length > AudioClip::kMaxLength) {
+        throw Error("a sound may play {} minutes at most, and this one plays {}", AudioClip::kMaxLength / 60,
+                    std::ceil(length / 60));
+    }
+    return static_cast<uint64_t>(std::ceil(length * Mixer::kSampleRate)) * Mixer::kBytesPerSecond / Mixer::kSampleRate;
+}
+
 }  // namespace
 
+std::shared_ptr<AudioClip> AudioClip::Decode(const AssetFile& file) {
+    AssetBudget::Share share = file.source.TakeFromBudget(DecodedSize(file.bytes));
+    auto clip = std::make_shared<AudioClip>(file.bytes);
+    clip->budgetShare = std::move(share);
+    return clip;
+}
+
 AudioClip::AudioClip(std::string_view bytes) : samples(nullptr, &Mix_FreeChunk) {
-    if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
+    DecodedSize(bytes);
     PrepareThreadForSdl();
     const auto outputIsOpen = Mixer::KeepOpen();
     // Of two decodes at once, one now and then fails as if its bytes were no sound.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/assets/asset.h"
@@ -13,9 +14,15 @@ namespace pomari {
 class AudioClip : public Asset {
 public:
     static constexpr std::array kExtensions{".ogg", ".mp3"};
-    static std::shared_ptr<AudioClip> Decode(const AssetFile& file) { return std::make_shared<AudioClip>(file.bytes); }
+    /// In seconds: far longer than any clip of the content, whose longest plays 18 s. A longer clip is refused before
+    /// it is decoded, since it would hold more memory than a device can spare.
+    static constexpr double kMaxLength = 10 * 60;
 
-    /// Decodes the bytes of an OGG or MP3 file; throws when they are neither.
+    /// Takes what the clip will hold decoded from its source's budget first.
+    static std::shared_ptr<AudioClip> Decode(const AssetFile& file);
+
+    /// Decodes the bytes of an OGG or MP3 file; throws when they are neither, or when they play longer than
+    /// `kMaxLength`, before decoding them.
     explicit AudioClip(std::string_view bytes);
 
     /// In seconds.

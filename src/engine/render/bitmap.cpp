@@ -3,7 +3,14 @@
 #include <SDL_image.h>
 #include <png.h>
 
+// The library's header needs FILE to be declared before it.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -22,7 +29,7 @@ void StartCodecs() {
     PrepareThreadForSdl();
     // The library would do this by itself, but not safely from several threads.
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 uint8_t* RowFromBottom(SDL_Surface& surface, int y) {
@@ -36,12 +43,16 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
     return count;
 }
 
-}  // namespace
-
-Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height) {
+void CheckSize(int64_t width, int64_t height) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         throw Error("a picture cannot be {} x {} pixels", width, height);
     }
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height) {
+    CheckSize(width, height);
     rgba.resize(static_cast<size_t>(width) * height * 4);
     if (fill == kClear) return;
     Set(0, 0, fill);
@@ -50,17 +61,24 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
 
 namespace {
 
+/// Refuses a size beyond the limit, and lets `check` see it, before any memory is taken for the pixels.
+Bitmap StartBitmap(int64_t width, int64_t height, const Bitmap::SizeCheck& check) {
+    CheckSize(width, height);
+    if (check) check(static_cast<int>(width), static_cast<int>(height));
+    return Bitmap(static_cast<int>(width), static_cast<int>(height));
+}
+
 /// In one pass, straight into the bitmap's rows from the bottom: through SDL_image, a picture would be copied twice
 /// more, to convert it and to turn it over.
-Bitmap DecodePng(std::string_view bytes) {
+Bitmap DecodePng(std::string_view bytes, const Bitmap::SizeCheck& check) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, &png_image_free);
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         throw Error("damaged picture ({})", image.message);
     }
     image.format = PNG_FORMAT_RGBA;
-    // Refuses a size beyond the limit before any pixel is read; libpng keeps each side below 2^31.
-    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    // libpng keeps each side below 2^31.
+    Bitmap bitmap = StartBitmap(image.width, image.height, check);
     // A negative stride gives the rows from the bottom.
     const int stride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
     if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), stride, nullptr)) {
@@ -69,22 +87,83 @@ Bitmap DecodePng(std::string_view bytes) {
     return bitmap;
 }
 
+/// The decompressor, and where it jumps back to when it fails. The library reports a fault with a long jump, so the
+/// functions that call into it hold nothing that a destructor would have to free.
+struct JpegReader {
+    JpegReader() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = &Fail;
+        // A picture whose data end early reads as grey below that point, as elsewhere; warnings go nowhere.
+        errors.output_message = [](j_common_ptr) {};
+        info.client_data = this;
+        jpeg_create_decompress(&info);
+    }
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
+    [[noreturn]] static void Fail(j_common_ptr info) {
+        auto& reader = *static_cast<JpegReader*>(info->client_data);
+        info->err->format_message(info, reader.message);
+        std::longjmp(reader.failed, 1);
+    }
+
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+bool ReadJpegHeader(JpegReader& reader, std::string_view bytes) {
+    if (setjmp(reader.failed)) return false;
+    jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&reader.info, TRUE);
+    // Four bytes a pixel in every case, so that the rows are the bitmap's own.
+    const bool isInk = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
+    reader.info.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+    return true;
+}
+
+bool ReadJpegRows(JpegReader& reader, uint8_t* rgba, size_t rowSize) {
+    if (setjmp(reader.failed)) return false;
+    jpeg_start_decompress(&reader.info);
+    // The file gives its rows from the top, the bitmap holds them from the bottom.
+    while (reader.info.output_scanline < reader.info.output_height) {
+        JSAMPROW row = rgba + (reader.info.output_height - 1 - reader.info.output_scanline) * rowSize;
+        jpeg_read_scanlines(&reader.info, &row, 1);
+    }
+    jpeg_finish_decompress(&reader.info);
+    return true;
+}
+
+/// Ink as the files that hold it store it, inverted, to light.
+void InkToRgba(std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const int black = pixels[i + 3];
+        for (size_t part = i; part < i + 3; ++part)
+            pixels[part] = static_cast<uint8_t>((pixels[part] * black + 127) / 255);
+        pixels[i + 3] = 255;
+    }
+}
+
+/// Also in one pass into the rows, after the header has given the size.
+Bitmap DecodeJpeg(std::string_view bytes, const Bitmap::SizeCheck& check) {
+    JpegReader reader;
+    if (!ReadJpegHeader(reader, bytes)) throw Error("damaged picture ({})", reader.message);
+    Bitmap bitmap = StartBitmap(reader.info.image_width, reader.info.image_height, check);
+    if (!ReadJpegRows(reader, bitmap.rgba.data(), static_cast<size_t>(bitmap.width) * 4)) {
+        throw Error("damaged picture ({})", reader.message);
+    }
+    if (reader.info.out_color_space == JCS_CMYK) InkToRgba(bitmap.rgba);
+    return bitmap;
+}
+
 }  // namespace
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
-    if (!bytes.starts_with("\xFF\xD8")) throw Error("not a PNG or JPEG picture");
-    StartCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_LoadJPG_RW(stream));
-    SDL_RWclose(stream);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw Error("damaged picture ({})", IMG_GetError());
-
-    Bitmap bitmap(surface->w, surface->h);
-    const size_t rowSize = bitmap.width * 4;
-    for (int y = 0; y < bitmap.height; ++y) std::memcpy(&bitmap.rgba[y * rowSize], RowFromBottom(*surface, y), rowSize);
-    return bitmap;
+Bitmap Bitmap::Decode(std::string_view bytes, const SizeCheck& check) {
+    if (bytes.starts_with("\x89PNG")) return DecodePng(bytes, check);
+    if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(bytes, check);
+    throw Error("not a PNG or JPEG picture");
 }
 
 std::string Bitmap::EncodePng() const {

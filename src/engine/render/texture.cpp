@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_source.h"
+
 namespace pomari {
 namespace {
 
@@ -30,7 +32,12 @@ void Unpremultiply(std::vector<uint8_t>& rgba) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
-    return std::make_shared<Texture>(Bitmap::Decode(file.bytes));
+    AssetBudget::Share share;
+    auto texture = std::make_shared<Texture>(Bitmap::Decode(file.bytes, [&](int width, int height) {
+        share = file.source.TakeFromBudget(static_cast<uint64_t>(width) * height * 4);
+    }));
+    texture->budgetShare = std::move(share);
+    return texture;
 }
 
 const Texture& Texture::White() {

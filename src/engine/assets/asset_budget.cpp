@@ -1,0 +1,54 @@
+#include "engine/assets/asset_budget.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/core/error.h"
+
+namespace pomari {
+namespace {
+
+constexpr uint64_t kMiB = uint64_t{1} << 20;
+
+uint64_t RoundedUpToMiB(uint64_t bytes) { return (bytes + kMiB - 1) / kMiB; }
+
+}  // namespace
+
+AssetBudget::Share& AssetBudget::Share::operator=(Share&& other) noexcept {
+    if (this == &other) return *this;
+    GiveBack();
+    budget = std::move(other.budget);
+    bytes = std::exchange(other.bytes, 0);
+    return *this;
+}
+
+void AssetBudget::Share::GiveBack() {
+    if (budget) budget->used -= std::exchange(bytes, 0);
+    budget = nullptr;
+}
+
+std::shared_ptr<AssetBudget> AssetBudget::Of(const std::string& owner) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<AssetBudget>> budgets;
+    const std::lock_guard lock(mutex);
+    std::erase_if(budgets, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<AssetBudget>& kept = budgets[owner];
+    auto budget = kept.lock();
+    if (!budget) kept = budget = std::make_shared<AssetBudget>();
+    return budget;
+}
+
+AssetBudget::Share AssetBudget::Take(uint64_t bytes) {
+    uint64_t before = used;
+    do {
+        if (bytes > kMaxBytes - before) {
+            throw Error(
+                "it would take {} MiB decoded, and with the {} MiB that are in use pass the {} MiB that the "
+                "pictures and sounds of one level may take together",
+                RoundedUpToMiB(bytes), RoundedUpToMiB(before), kMaxBytes / kMiB);
+        }
+    } while (!used.compare_exchange_weak(before, before + bytes));
+    return Share(shared_from_this(), bytes);
+}
+
+}  // namespace pomari

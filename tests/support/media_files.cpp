@@ -1,0 +1,123 @@
+#include "support/media_files.h"
+
+// The library's header needs FILE to be declared before it.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+namespace pomari::test {
+
+std::string JpegOf(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = channels;
+    info.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < height; ++y) {
+        auto* row = const_cast<JSAMPLE*>(&pixels[static_cast<size_t>(y) * width * channels]);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return bytes;
+}
+
+std::string ClaimingSize(std::string jpeg, int width, int height) {
+    // The frame's header: marker, length, precision, then the height and the width, big-endian.
+    for (size_t at = 2; at + 9 < jpeg.size();) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            const std::array<char, 4> size = {static_cast<char>(height >> 8), static_cast<char>(height),
+                                              static_cast<char>(width >> 8), static_cast<char>(width)};
+            jpeg.replace(at + 5, size.size(), size.data(), size.size());
+            return jpeg;
+        }
+        at += 2 + (static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
+    }
+    throw std::invalid_argument("no frame header in the JPEG file");
+}
+
+namespace {
+
+constexpr size_t kPageHeader = 27;
+
+uint32_t OggChecksum(std::string_view page) {
+    uint32_t crc = 0;
+    for (const char byte : page) {
+        crc ^= static_cast<uint32_t>(static_cast<uint8_t>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+template <class T>
+T Field(const std::string& page, size_t at) {
+    T value;
+    std::memcpy(&value, &page[at], sizeof value);
+    return value;
+}
+
+template <class T>
+void SetField(std::string& page, size_t at, T value) {
+    std::memcpy(&page[at], &value, sizeof value);
+}
+
+}  // namespace
+
+std::string RepeatedOgg(const std::string& clip, int times) {
+    constexpr size_t kFlags = 5, kGranule = 6, kSequence = 18, kChecksum = 22, kSegments = 26;
+    constexpr uint8_t kLast = 4;
+    std::vector<std::string> headers, sound;
+    for (size_t at = 0; at < clip.size();) {
+        if (clip.compare(at, 4, "OggS") != 0 || at + kPageHeader > clip.size()) {
+            throw std::invalid_argument("not an OGG file");
+        }
+        const size_t segments = static_cast<uint8_t>(clip[at + kSegments]);
+        size_t size = kPageHeader + segments;
+        for (size_t i = 0; i < segments; ++i) size += static_cast<uint8_t>(clip[at + kPageHeader + i]);
+        std::string page = clip.substr(at, size);
+        // The headers come first, on pages that end at no time.
+        (sound.empty() && Field<int64_t>(page, kGranule) == 0 ? headers : sound).push_back(std::move(page));
+        at += size;
+    }
+    if (sound.empty()) throw std::invalid_argument("an OGG file without sound");
+    const int64_t length = Field<int64_t>(sound.back(), kGranule);
+
+    std::string out;
+    for (const std::string& page : headers) out += page;
+    auto sequence = static_cast<uint32_t>(headers.size());
+    for (int time = 0; time < times; ++time) {
+        for (size_t i = 0; i < sound.size(); ++i) {
+            std::string page = sound[i];
+            SetField(page, kGranule, Field<int64_t>(page, kGranule) + time * length);
+            SetField(page, kSequence, sequence++);
+            // Only the very last page ends the stream.
+            const bool isLast = time == times - 1 && i == sound.size() - 1;
+            page[kFlags] = static_cast<char>(isLast ? page[kFlags] | kLast : page[kFlags] & ~kLast);
+            SetField(page, kChecksum, uint32_t{0});
+            SetField(page, kChecksum, OggChecksum(page));
+            out += page;
+        }
+    }
+    return out;
+}
+
+}  // namespace pomari::test
