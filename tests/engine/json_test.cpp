@@ -31,8 +31,10 @@ std::string ObjectOfKeys(int count, const std::string& after) {
 
 TEST(JsonTest, EveryShippedFileReadsAsTheLibraryReadsIt) {
     int files = 0;
-    for (const char* folder : {"content", "content-sources", "assets", "config"}) {
-        const auto root = std::filesystem::path(application::ProgramFolder()) / folder;
+    const std::filesystem::path program = application::ProgramFolder();
+    // Builds may share where their assets and content sources are built; the link to the assets leads there.
+    const std::filesystem::path shared = std::filesystem::canonical(program / "assets").parent_path();
+    for (const auto& root : {program / "content", shared / "content-sources", shared / "assets", program / "config"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             if (entry.path().extension() != ".json") continue;
             ExpectReadAsTheLibraryDoes(files::Read(entry.path()).value(), entry.path());

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "support/journey_test.h"
 #include "support/media_files.h"
+#include "support/peak_memory.h"
 #include "tools/server/local_server.h"
 
 namespace pomari {
@@ -334,7 +335,7 @@ TEST_F(LevelAssetsJourneyTest, APictureWhoseHeaderClaimsMoreThanAPictureMayBeIsR
                  {{"Sprites/panorama.jpg", picture}});
     TapTheFirstLevel();
     ExpectTheSceneNotToLoad();
-    EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
     const std::vector<std::string> errors = app->Errors();
     EXPECT_THAT(errors, testing::ElementsAre(
                             testing::AllOf(testing::StartsWith("Level 21: "), HasSubstr("Sprites/panorama.jpg"),
@@ -353,7 +354,7 @@ TEST_F(LevelAssetsJourneyTest, ASoundLongerThanAClipMayPlayIsRefusedBeforeItIsDe
     TapTheFirstLevel();
     // As a damaged sound that the scene names.
     ExpectTheSceneNotToLoad();
-    EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
     const std::vector<std::string> errors = app->Errors();
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
                             testing::StartsWith("Level 21: "), HasSubstr("Sounds/silence.ogg"),
@@ -377,7 +378,7 @@ TEST_F(LevelAssetsJourneyTest, ALevelWhosePicturesTogetherPassItsBudgetFailsToOp
     PublishScene(objects, files);
     TapTheFirstLevel();
     ExpectTheSceneNotToLoad();
-    EXPECT_LT(PeakMemory() - peakBefore, AssetBudget::kMaxBytes + kLittleMemory);
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, AssetBudget::kMaxBytes + kLittleMemory);
     const std::vector<std::string> errors = app->Errors();
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
                             testing::StartsWith("Level 21: "), HasSubstr("Sprites/wall_"),

@@ -36,7 +36,8 @@ float Contrast(Color a, Color b) {
         };
         return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
     };
-    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
+    // The list form gives values: the pair form would give references to the two temporaries.
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
