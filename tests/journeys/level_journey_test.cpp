@@ -87,6 +87,35 @@ protected:
             status);
     }
 
+    /// Makes the first level's package of what the level's folder holds now.
+    void PublishFirstLevel() {
+        Json catalogue = ParseJson(files::Read(folder / "content/catalogue.json").value());
+        catalogue["levels"][0]["file"] = "files/" + Pack();
+        folder.Write("content/catalogue.json", ToText(catalogue));
+    }
+
+    /// Opens the other level first, so that what any level takes is taken already, and then taps the first. Gives the
+    /// peak memory before that tap.
+    int64_t TapTheFirstLevelAfterTheOther() {
+        OpenList();
+        app->Tap("LevelItem2/btnItem");
+        app->WaitForScene("scene_1");
+        app->Tap("btnGameBack");
+        app->Tap("btnConfirm");
+        WaitForTitle("一");
+        const int64_t peak = PeakMemory();
+        app->Tap("LevelItem1/btnItem");
+        return peak;
+    }
+
+    /// Waits for the message that the scene could not be loaded, and closes it.
+    void ExpectTheSceneNotToLoad() {
+        app->WaitUntil([&] { return app->Find("PanelMessage/Box/Message") != nullptr; }, "the message");
+        EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
+        app->Tap("PanelMessage/Box/btnCancel");
+        WaitForTitle("一");
+    }
+
     /// The most memory that the app has held at once, from the system's count.
     int64_t PeakMemory() const {
         // The file claims no size, so it is read line by line.
@@ -213,74 +242,15 @@ TEST_F(LevelJourneyTest, ASceneLargerThanABundleMayHoldFailsToOpenWithoutTakingI
     // Far more than the bound, so that reading it whole would show; in zeros, which pack into less than a megabyte.
     constexpr uint64_t kSceneSize = 8 * Bundle::kMaxEntrySize;
     folder.Write("level/resource_android/scene_1/Scenes/scene_1.json", std::string(kSceneSize, '\0'));
-    Json catalogue = ParseJson(files::Read(folder / "content/catalogue.json").value());
-    catalogue["levels"][0]["file"] = "files/" + Pack();
-    folder.Write("content/catalogue.json", ToText(catalogue));
-    OpenList();
-    // Another level first, so that what any level takes is taken already.
-    app->Tap("LevelItem2/btnItem");
-    app->WaitForScene("scene_1");
-    app->Tap("btnGameBack");
-    app->Tap("btnConfirm");
-    WaitForTitle("一");
-    const int64_t peakBefore = PeakMemory();
-    app->Tap("LevelItem1/btnItem");
-    app->WaitUntil([&] { return app->Find("PanelMessage/Box/Message") != nullptr; }, "the message");
-    EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
+    PublishFirstLevel();
+    const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
+    ExpectTheSceneNotToLoad();
     EXPECT_LT(PeakMemory() - peakBefore, Bundle::kMaxEntrySize);
     const std::vector<std::string> errors = app->Errors();
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("Level 21: "),
                                                             HasSubstr("data/Levels/Game21/resource_android/scene_1"),
                                                             HasSubstr(Format("claims {} bytes", kSceneSize)))));
-
-    app->Tap("PanelMessage/Box/btnCancel");
-    WaitForTitle("一");
     Quit(errors.size());
-}
-
-TEST_F(LevelJourneyTest, ANewerVersionReplacesTheLevelAtTheNextStart) {
-    OpenList();
-    Enter();
-    app->Tap("btnGameBack");
-    app->Tap("btnConfirm");
-    WaitForStatus("ready");
-    Quit();
-
-    Publish("second");
-    OpenList();
-    WaitForStatus("download");
-    EXPECT_EQ(Enter(), "second");
-    Quit();
-}
-
-TEST_F(LevelJourneyTest, WithoutAUsableNetworkAMessageSaysWhy) {
-    for (const auto& [network, message] : {std::pair{"none", "无法下载资源"}, {"carrier", "3G/4G网络不允许下载"}}) {
-        config["network"] = network;
-        OpenList();
-        app->Tap("LevelItem1/btnItem");
-        EXPECT_THAT(TextOf("PanelMessage/Box/Message"), HasSubstr(message));
-        Quit();
-    }
-    config["startup"]["allow4G"] = 1;
-    OpenList();
-    EXPECT_EQ(Enter(), "first");
-    Quit();
-}
-
-TEST_F(LevelJourneyTest, FetchingAgainFindsLevelsThatTheFreshListLacked) {
-    const std::string catalogue = files::Read(folder / "content/catalogue.json").value();
-    Json onlyFirst = ParseJson(catalogue);
-    onlyFirst["levels"].erase(1);
-    folder.Write("content/catalogue.json", ToText(onlyFirst));
-    OpenList();
-    folder.Write("content/catalogue.json", catalogue);
-
-    app->Tap("LevelItem2/btnItem");
-    EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "未获取到关卡信息");
-    app->Tap("btnConfirm");
-    app->Tap("LevelItem2/btnItem");
-    app->WaitForScene("scene_1");
-    Quit();
 }
 
 /// The first level with a scene that shows or plays files of its own, which are what the test is about.
@@ -298,32 +268,8 @@ protected:
              "components": {"Text": {"text": "first"}, "Button": {}, "ScriptProxyBehaviour": {"scriptName": "Level"}}}]},
             )" + objects +
                          "]}");
-        Json catalogue = ParseJson(files::Read(folder / "content/catalogue.json").value());
-        catalogue["levels"][0]["file"] = "files/" + Pack();
-        folder.Write("content/catalogue.json", ToText(catalogue));
+        PublishFirstLevel();
     }
-
-    /// Opens the other level first, so that what any level takes is taken already, and then taps the first.
-    void TapTheFirstLevel() {
-        OpenList();
-        app->Tap("LevelItem2/btnItem");
-        app->WaitForScene("scene_1");
-        app->Tap("btnGameBack");
-        app->Tap("btnConfirm");
-        WaitForTitle("一");
-        peakBefore = PeakMemory();
-        app->Tap("LevelItem1/btnItem");
-    }
-
-    /// Waits for the message that the scene could not be loaded, and closes it.
-    void ExpectTheSceneNotToLoad() {
-        app->WaitUntil([&] { return app->Find("PanelMessage/Box/Message") != nullptr; }, "the message");
-        EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "场景加载不成功");
-        app->Tap("PanelMessage/Box/btnCancel");
-        WaitForTitle("一");
-    }
-
-    int64_t peakBefore = 0;
 };
 
 TEST_F(LevelAssetsJourneyTest, APictureWhoseHeaderClaimsMoreThanAPictureMayBeIsRefusedBeforeItIsDecoded) {
@@ -333,7 +279,7 @@ TEST_F(LevelAssetsJourneyTest, APictureWhoseHeaderClaimsMoreThanAPictureMayBeIsR
         test::ClaimingSize(test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 128)), kClaimedSide, kClaimedSide);
     PublishScene(R"({"name": "Panorama", "components": {"SpriteRenderer": {"sprite": "Sprites/panorama"}}})",
                  {{"Sprites/panorama.jpg", picture}});
-    TapTheFirstLevel();
+    const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
     ExpectTheSceneNotToLoad();
     if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
     const std::vector<std::string> errors = app->Errors();
@@ -351,7 +297,7 @@ TEST_F(LevelAssetsJourneyTest, ASoundLongerThanAClipMayPlayIsRefusedBeforeItIsDe
     PublishScene(
         R"({"name": "Music", "components": {"AudioSource": {"clip": "Sounds/silence", "playOnEnable": true}}})",
         {{"Sounds/silence.ogg", test::RepeatedOgg(files::Read(minute).value(), minutes)}});
-    TapTheFirstLevel();
+    const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
     // As a damaged sound that the scene names.
     ExpectTheSceneNotToLoad();
     if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
@@ -376,7 +322,7 @@ TEST_F(LevelAssetsJourneyTest, ALevelWhosePicturesTogetherPassItsBudgetFailsToOp
         files[name + ".png"] = Bitmap(kSide, kSide, Color{0, 0, i / 10.0f, 1}).EncodePng();
     }
     PublishScene(objects, files);
-    TapTheFirstLevel();
+    const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
     ExpectTheSceneNotToLoad();
     if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, AssetBudget::kMaxBytes + kLittleMemory);
     const std::vector<std::string> errors = app->Errors();

@@ -24,8 +24,8 @@ uint64_t DecodedSize(std::string_view bytes) {
     if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
     const double length = SoundLength(bytes);
     if (length > AudioClip::kMaxLength) {
-        throw Error("a sound may play {} minutes at most, and this one plays up to {} minutes", AudioClip::kMaxLength / 60,
-                    std::ceil(length / 60));
+        throw Error("a sound may play {} minutes at most, and this one plays up to {} minutes",
+                    AudioClip::kMaxLength / 60, std::ceil(length / 60));
     }
     return static_cast<uint64_t>(std::ceil(length * Mixer::kSampleRate)) * Mixer::kBytesPerSecond / Mixer::kSampleRate;
 }
