@@ -132,13 +132,20 @@ TEST_P(BusyInAScript, GetsAFatalSignal) {
     Step();
 }
 
+/// A folder for the cases that a test runs, which also takes the folders that they make: a case that ends by a signal
+/// leaves its own behind.
+class CasesFolder : public test::TempFolder {
+public:
+    CasesFolder() { setenv("TMPDIR", Path().c_str(), 1); }
+};
+
 INSTANTIATE_TEST_SUITE_P(OnPurpose, BusyInAScript,
                          testing::Combine(testing::ValuesIn(kFatalSignals),
                                           testing::Values(Sender::Process, Sender::Thread)),
                          [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 TEST(FatalSignalsTest, AFatalSignalThatComesWhileAScriptIsBusyEndsTheProgramByItAfterItsLine) {
-    const test::TempFolder folder;
+    const CasesFolder folder;
     for (const Sender sender : {Sender::Process, Sender::Thread}) {
         // One process for each signal, since it ends there; five at a time.
         std::vector<std::unique_ptr<test::ChildProcess>> cases;
@@ -165,7 +172,7 @@ TEST(FatalSignalsTest, AFatalSignalThatComesWhileAScriptIsBusyEndsTheProgramByIt
 }
 
 TEST(FatalSignalsTest, TheStackRunningOutInNativeCodeThatAScriptCallsEndsTheProgramByItAfterItsLine) {
-    const test::TempFolder folder;
+    const CasesFolder folder;
     test::ChildProcess crash({application::ProgramFolder() + "/pomari-tests",
                               "--gtest_filter=OnPurpose.OverflowsTheStackInNativeCodeThatAScriptCalls"},
                              test::ChildProcess::Errors::IntoFile, folder / "log");
@@ -220,7 +227,7 @@ TEST_F(ScriptFaultTest, TheReportInFrontOfTheRuntimeHoldsBackWhatTheRuntimesHand
 }
 
 TEST(FatalSignalsTest, ACaseThatCrashesOrEndsQuietlyAfterLevelScriptsStartedIsReportedFailedByCtest) {
-    const test::TempFolder folder;
+    const CasesFolder folder;
     const std::map<std::string, std::string> cases = {
         {"FaultsInNativeCode", "[error] The program ends on SIGSEGV"},
         {"FaultsOnAnotherThread", "[error] The program ends on SIGSEGV"},
