@@ -253,6 +253,51 @@ TEST_F(LevelJourneyTest, ASceneLargerThanABundleMayHoldFailsToOpenWithoutTakingI
     Quit(errors.size());
 }
 
+TEST_F(LevelJourneyTest, ANewerVersionReplacesTheLevelAtTheNextStart) {
+    OpenList();
+    Enter();
+    app->Tap("btnGameBack");
+    app->Tap("btnConfirm");
+    WaitForStatus("ready");
+    Quit();
+
+    Publish("second");
+    OpenList();
+    WaitForStatus("download");
+    EXPECT_EQ(Enter(), "second");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, WithoutAUsableNetworkAMessageSaysWhy) {
+    for (const auto& [network, message] : {std::pair{"none", "无法下载资源"}, {"carrier", "3G/4G网络不允许下载"}}) {
+        config["network"] = network;
+        OpenList();
+        app->Tap("LevelItem1/btnItem");
+        EXPECT_THAT(TextOf("PanelMessage/Box/Message"), HasSubstr(message));
+        Quit();
+    }
+    config["startup"]["allow4G"] = 1;
+    OpenList();
+    EXPECT_EQ(Enter(), "first");
+    Quit();
+}
+
+TEST_F(LevelJourneyTest, FetchingAgainFindsLevelsThatTheFreshListLacked) {
+    const std::string catalogue = files::Read(folder / "content/catalogue.json").value();
+    Json onlyFirst = ParseJson(catalogue);
+    onlyFirst["levels"].erase(1);
+    folder.Write("content/catalogue.json", ToText(onlyFirst));
+    OpenList();
+    folder.Write("content/catalogue.json", catalogue);
+
+    app->Tap("LevelItem2/btnItem");
+    EXPECT_EQ(TextOf("PanelMessage/Box/Message"), "未获取到关卡信息");
+    app->Tap("btnConfirm");
+    app->Tap("LevelItem2/btnItem");
+    app->WaitForScene("scene_1");
+    Quit();
+}
+
 /// The first level with a scene that shows or plays files of its own, which are what the test is about.
 class LevelAssetsJourneyTest : public LevelJourneyTest {
 protected:
