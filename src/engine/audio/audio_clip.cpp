@@ -33,14 +33,15 @@ uint64_t DecodedSize(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const AssetFile& file) {
-    AssetBudget::Share share = file.source.TakeFromBudget(DecodedSize(file.bytes));
-    auto clip = std::make_shared<AudioClip>(file.bytes);
-    clip->budgetShare = std::move(share);
-    return clip;
+    // Not by make_shared, which cannot reach the constructor that takes from a budget.
+    return std::shared_ptr<AudioClip>(new AudioClip(file.bytes, &file.source));
 }
 
-AudioClip::AudioClip(std::string_view bytes) : samples(nullptr, &Mix_FreeChunk) {
-    DecodedSize(bytes);
+AudioClip::AudioClip(std::string_view bytes) : AudioClip(bytes, nullptr) {}
+
+AudioClip::AudioClip(std::string_view bytes, const AssetSource* source) : samples(nullptr, &Mix_FreeChunk) {
+    const uint64_t decodedSize = DecodedSize(bytes);
+    if (source) budgetShare = source->TakeFromBudget(decodedSize);
     PrepareThreadForSdl();
     const auto outputIsOpen = Mixer::KeepOpen();
     // Of two decodes at once, one now and then fails as if its bytes were no sound.

@@ -30,6 +30,9 @@ public:
     Mix_Chunk* Samples() const { return samples.get(); }
 
 private:
+    /// The same, taking what the clip will hold decoded from the budget of `source`, when there is one, first.
+    AudioClip(std::string_view bytes, const AssetSource* source);
+
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples;
 };
 
