@@ -27,24 +27,15 @@ bool JsonBuilder::start_object(size_t) {
 
 bool JsonBuilder::key(std::string& name) {
     Open& object = open.back();
-    Json::object_t::Container& members = MembersOf(object);
-    if (members.size() >= kIndexedKeys && object.keys.empty()) {
-        for (size_t index = 0; index < members.size(); ++index) object.keys.emplace(members[index].first, index);
+    // The map's own insert looks for the key among all the earlier ones.
+    Json::object_t::Container& members = object.node->get_ref<Json::object_t&>();
+    if (!object.members && members.size() >= kIndexedKeys) object.members.emplace(*object.node);
+    if (object.members) {
+        member = &(*object.members)[std::move(name)];
+        return true;
     }
-    if (object.keys.empty()) {
-        const auto same = std::ranges::find(members, name, &Json::object_t::value_type::first);
-        if (same != members.end()) {
-            member = &same->second;
-            return true;
-        }
-    } else {
-        const auto [same, added] = object.keys.try_emplace(name, members.size());
-        if (!added) {
-            member = &members[same->second].second;
-            return true;
-        }
-    }
-    member = &members.emplace_back(std::move(name), nullptr).second;
+    const auto same = std::ranges::find(members, name, &Json::object_t::value_type::first);
+    member = same != members.end() ? &same->second : &members.emplace_back(std::move(name), nullptr).second;
     return true;
 }
 
@@ -80,11 +71,6 @@ Json& JsonBuilder::Place(Json value) {
     Json& container = *open.back().node;
     if (container.is_array()) return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
     return *member = std::move(value);
-}
-
-Json::object_t::Container& JsonBuilder::MembersOf(Open& object) {
-    // The map's own insert looks for the key among all the earlier ones.
-    return object.node->get_ref<Json::object_t&>();
 }
 
 }  // namespace pomari

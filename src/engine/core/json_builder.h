@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 
 namespace pomari {
 
@@ -37,14 +38,13 @@ private:
     /// An array or object that is still being read.
     struct Open {
         Json* node;
-        /// Where each key of a large object is, so that a new key is not looked for among all the earlier ones.
-        std::unordered_map<std::string, size_t> keys;
+        /// The members of a large object by key, so that a new key is not looked for among all the earlier ones.
+        std::optional<JsonMembers> members;
     };
 
     bool Add(Json value);
     /// Puts a value where the next one goes, and gives its place in the tree.
     Json& Place(Json value);
-    Json::object_t::Container& MembersOf(Open& object);
 
     Json root;
     std::vector<Open> open;

@@ -16,7 +16,7 @@ public:
 
     bool Has(const std::string& key) const { return indices.contains(key); }
     /// The member's value, added as null at the end when there is none.
-    Json& operator[](const std::string& key);
+    Json& operator[](std::string key);
 
 private:
     Json::object_t::Container& members;
