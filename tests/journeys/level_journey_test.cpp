@@ -1,13 +1,11 @@
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/assets/asset_budget.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/format.h"
-#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
@@ -117,18 +115,7 @@ protected:
     }
 
     /// The most memory that the app has held at once, from the system's count.
-    int64_t PeakMemory() const {
-        // The file claims no size, so it is read line by line.
-        std::ifstream status(Format("/proc/{}/status", app->process.Id()));
-        for (std::string line; std::getline(status, line);) {
-            constexpr std::string_view kField = "VmHWM:", kUnit = "kB";
-            if (line.starts_with(kField) && line.ends_with(kUnit)) {
-                return ParseInt64(line.substr(kField.size(), line.size() - kField.size() - kUnit.size())).value() *
-                       1024;
-            }
-        }
-        throw std::runtime_error("The app's peak memory is not known");
-    }
+    int64_t PeakMemory() const { return test::PeakMemoryOf(app->process.Id()); }
 
     std::string TextOf(const std::string& path) {
         const Json object = app->Find(path);

@@ -15,6 +15,8 @@ constexpr bool kPeakIsTheProgramsOwn = true;
 /// The most memory that this process has held at once, from the system's count, since the start or the last
 /// `ResetPeakMemory`.
 int64_t PeakMemory();
+/// The same of another process, such as the app that a test drives.
+int64_t PeakMemoryOf(int processId);
 
 /// Lets the system's count of the most memory held at once start again from what is held now, so that a step's own
 /// peak shows even after an earlier, higher one.
