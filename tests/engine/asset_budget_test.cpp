@@ -71,5 +71,28 @@ TEST_F(AssetBudgetTest, TheBundlesOfOneOwnerShareABudgetThatAFreedAssetGivesBack
     EXPECT_TRUE(first->Require<AudioClip>("sound"));
 }
 
+TEST(AssetBudgetShareTest, GrowsAsItsAssetDecodesUntilTheBudgetIsSpentAndGivesAllBack) {
+    const auto budget = std::make_shared<AssetBudget>();
+    AssetBudget::Share held = budget->Take(AssetBudget::kMaxBytes - (uint64_t{200} << 10));
+    AssetBudget::Share growing = budget->Take(0);
+    growing.Add(uint64_t{100} << 10);
+    EXPECT_EQ(budget->Left(), uint64_t{100} << 10);
+    // A small asset is said in KiB, not rounded up to a whole MiB.
+    try {
+        growing.Add(190'000);
+        ADD_FAILURE() << "Grew past the budget";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("it would take 186 KiB decoded, and with the 384 MiB that are in use"));
+    }
+    EXPECT_EQ(growing.Bytes(), uint64_t{100} << 10);
+    growing = {};
+    held = {};
+    EXPECT_EQ(budget->Used(), 0);
+
+    AssetBudget::Share unbounded;
+    unbounded.Add(AssetBudget::kMaxBytes * 2);
+    EXPECT_EQ(unbounded.Bytes(), AssetBudget::kMaxBytes * 2);
+}
+
 }  // namespace
 }  // namespace pomari

@@ -8,9 +8,14 @@
 namespace pomari {
 namespace {
 
+constexpr uint64_t kKiB = uint64_t{1} << 10;
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 
-uint64_t RoundedUpToMiB(uint64_t bytes) { return (bytes + kMiB - 1) / kMiB; }
+/// Rounded up, in KiB below a MiB, so that a small asset is not said to be larger than it is.
+std::string SizeText(uint64_t bytes) {
+    if (bytes < kMiB) return Format("{} KiB", (bytes + kKiB - 1) / kKiB);
+    return Format("{} MiB", (bytes + kMiB - 1) / kMiB);
+}
 
 }  // namespace
 
@@ -20,6 +25,15 @@ AssetBudget::Share& AssetBudget::Share::operator=(Share&& other) noexcept {
     budget = std::move(other.budget);
     bytes = std::exchange(other.bytes, 0);
     return *this;
+}
+
+void AssetBudget::Share::Add(uint64_t more) {
+    if (budget) {
+        // Taken into this share, so that the one that `Take` gives gives nothing back.
+        Share taken = budget->Take(more);
+        taken.bytes = 0;
+    }
+    bytes += more;
 }
 
 void AssetBudget::Share::GiveBack() {
@@ -43,9 +57,9 @@ AssetBudget::Share AssetBudget::Take(uint64_t bytes) {
     do {
         if (bytes > kMaxBytes - before) {
             throw Error(
-                "it would take {} MiB decoded, and with the {} MiB that are in use pass the {} MiB that the "
-                "pictures and sounds of one level may take together",
-                RoundedUpToMiB(bytes), RoundedUpToMiB(before), kMaxBytes / kMiB);
+                "it would take {} decoded, and with the {} that are in use pass the {} that the pictures and "
+                "sounds of one level may take together",
+                SizeText(bytes), SizeText(before), SizeText(kMaxBytes));
         }
     } while (!used.compare_exchange_weak(before, before + bytes));
     return Share(shared_from_this(), bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,11 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share() { GiveBack(); }
 
+        /// Takes `more` into this share, as `Take` would, for an asset whose size shows only as it is decoded. A share
+        /// of no budget takes it without a bound.
+        void Add(uint64_t more);
+        uint64_t Bytes() const { return bytes; }
+
     private:
         friend class AssetBudget;
         Share(std::shared_ptr<AssetBudget> budget, uint64_t bytes) : budget(std::move(budget)), bytes(bytes) {}
@@ -45,6 +51,7 @@ public:
     /// Throws an `Error` when `bytes` more would pass the budget, so that the asset is refused before it is decoded.
     Share Take(uint64_t bytes);
     uint64_t Used() const { return used; }
+    uint64_t Left() const { return kMaxBytes - std::min<uint64_t>(used, kMaxBytes); }
 
 private:
     std::atomic<uint64_t> used = 0;
