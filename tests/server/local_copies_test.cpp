@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "server/cache_time_service.h"
 #include "server/common_cache_time_service.h"
@@ -50,6 +51,30 @@ TEST_F(StampsTest, StartingUpSavesTheServersStampsBesideTheLocalOnes) {
     Settle();
     EXPECT_EQ(Saved("Config/CacheTime.txt"), levels);
     EXPECT_EQ(CommonCacheTimeService::getInstance().CacheTime().AppList, 9);
+}
+
+TEST_F(StampsTest, AReplyIsLoggedInPartWithItsWholeLengthAndNoCopyOfTheToken) {
+    SignIn(5);
+    // A server that repeats what it was sent, as one that echoes the request's parameters would.
+    std::string echoes;
+    for (int i = 0; i < 400'000; ++i) echoes += std::string(kToken) + "&";
+    const std::string stamps = Success(Format(R"({{"app":9,"echo":"{}"}})", echoes));
+    scripted.Answer([stamps](const auto& request, const auto& connection) {
+        connection.Reply(200, request.Path().ends_with("last-updated-at") ? stamps : "");
+    });
+    CommonCacheTimeService::getInstance().RequestCacheTime();
+    Settle();
+    EXPECT_EQ(CommonCacheTimeService::getInstance().CacheTime().AppList, 9);
+
+    const size_t line = Logged().find("text=");
+    ASSERT_NE(line, std::string::npos);
+    const std::string logged = Logged().substr(line, Logged().find('\n', line) - line);
+    EXPECT_THAT(logged, testing::EndsWith(Format("… ({} bytes in all)", ("text=" + stamps).size())));
+    EXPECT_LE(logged.size(), log::kMaxTextBytes + 40);
+    EXPECT_THAT(logged, testing::HasSubstr(R"("app":9,"echo":"***&***&)"));
+    EXPECT_FALSE(WasLogged(kToken));
+    // Not even a part of one at the cut.
+    EXPECT_THAT(logged, testing::ContainsRegex(R"((&|\*\*\*)… \()"));
 }
 
 TEST_F(StampsTest, EachSubjectIsFreshOnlyByItsOwnSavedFetch) {

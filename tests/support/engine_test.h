@@ -48,6 +48,8 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     /// Whether any entry so far contains the text.
     bool WasLogged(std::string_view text) const { return logText.find(text) != std::string::npos; }
+    /// Every entry so far, a line each.
+    const std::string& Logged() const { return logText; }
 
     TempFolder dataFolder;
     /// Owns callbacks for as long as the test runs.

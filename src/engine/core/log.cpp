@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <ranges>
@@ -15,6 +16,13 @@ constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "e
 
 constexpr std::string_view kBlank = "***";
 
+/// The first `bytes` of the text, or fewer, so as not to end in the middle of a character.
+std::string_view Utf8Prefix(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 std::mutex secretsMutex;
 
 std::set<std::string>& Secrets() {
@@ -22,14 +30,47 @@ std::set<std::string>& Secrets() {
     return *secrets;
 }
 
+/// In one pass over the text for each secret, so that a text of many copies takes no longer than any other.
 void BlankSecrets(std::string& text) {
     const std::lock_guard lock(secretsMutex);
     // Backwards, so that a secret goes before one that is only its beginning.
     for (const std::string& secret : std::views::reverse(Secrets())) {
-        for (size_t at = 0; (at = text.find(secret, at)) != std::string::npos; at += kBlank.size()) {
-            text.replace(at, secret.size(), kBlank);
+        size_t at = text.find(secret);
+        if (at == std::string::npos) continue;
+        std::string blanked;
+        blanked.reserve(text.size());
+        size_t from = 0;
+        for (; at != std::string::npos; at = text.find(secret, from)) {
+            blanked.append(text, from, at - from).append(kBlank);
+            from = at + secret.size();
+        }
+        text = blanked.append(text, from);
+    }
+}
+
+/// Cuts a text longer than a person reads in a log, naming its whole length, and blanks the secrets out of what is
+/// kept. The cut goes before a secret that it would split, so that no part of one is shown.
+void Shorten(std::string& text) {
+    if (text.size() <= kMaxTextBytes) return BlankSecrets(text);
+    const size_t length = text.size();
+    size_t cut = Utf8Prefix(text, kMaxTextBytes).size();
+    {
+        const std::lock_guard lock(secretsMutex);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const std::string& secret : Secrets()) {
+                // Only where a copy would hold the place of the cut.
+                const size_t from = cut >= secret.size() ? cut - secret.size() + 1 : 0;
+                const size_t split = std::string_view(text).substr(from, cut + secret.size() - 1 - from).find(secret);
+                if (split == std::string::npos) continue;
+                cut = from + split;
+                moved = true;
+            }
         }
     }
+    text.resize(cut);
+    BlankSecrets(text);
+    text += Format("… ({} bytes in all)", length);
 }
 
 void CallHook(const LogEntry& entry) {
@@ -44,7 +85,7 @@ void CallHook(const LogEntry& entry) {
 }  // namespace
 
 void Write(LogEntry entry) {
-    BlankSecrets(entry.text);
+    Shorten(entry.text);
     BlankSecrets(entry.stackTrace);
     const std::string line = Format("[{}] {}\n{}", kLabels[static_cast<int>(entry.type)], entry.text, entry.stackTrace);
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -21,6 +21,10 @@ struct LogEntry {
 /// The log: written to standard error from any thread, and heard on the main thread through the hook.
 namespace log {
 
+/// What an entry's text keeps of a longer one, such as a server's reply: as much as a person reads in a log.
+constexpr size_t kMaxTextBytes = 2000;
+
+/// Blanks the secrets out, and cuts a text longer than `kMaxTextBytes`, saying how long it was.
 void Write(LogEntry entry);
 /// Writes an entry; a fault gets the caller's stack trace.
 void Write(LogType type, std::string text);
