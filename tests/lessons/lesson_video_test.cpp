@@ -22,6 +22,11 @@ protected:
         InstallScenes(kLevelId, "Write", "writeresources", {"writescene_1", "writescene_2", "writescene_3"});
     }
 
+    /// The time of the scene's video by its own clock, which starts at its first picture, as the controls count, and
+    /// stands still while the video waits for its decoder. A scene is reached only after its transition, by when the
+    /// video may have played for a while, or not yet started.
+    static float VideoTime() { return SceneObject::FindFirst<VideoPlayer>()->CurrentTime(); }
+
     void PlayThenTrace(const std::vector<std::string>& names) {
         SpellSceneHelper::LoadVideo(names, false);
         SpellSceneHelper::LoadWriteScene();
@@ -33,6 +38,7 @@ TEST_F(LessonVideoTest, TheControlsPauseSkipAndHideThemselves) {
     PlayThenTrace({"a.mp4", "missing.mp4", "b.mp4"});
     ASSERT_TRUE(Reaches("RecommendVideoScene"));
     const auto player = SceneObject::FindFirst<VideoPlayer>();
+    ASSERT_TRUE(StepUntil([] { return VideoTime() > 0; }));
     Tap("btnPlay");
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(Shows("btnSkin"));
@@ -62,7 +68,8 @@ TEST_F(LessonVideoTest, TheNextVideoBringsTheControlsBackForTheirWholeTime) {
     // The reading part of the English lesson queues two videos for one scene.
     EnglishSceneHelper::LoadReadScene();
     ASSERT_TRUE(Reaches("RecommendVideoScene"));
-    StepSeconds(5.5f);
+    // The controls hide 5 s after the first video's first picture, and the second video starts 6 s after it.
+    ASSERT_TRUE(StepUntil([] { return VideoTime() >= 5.25f; }));
     EXPECT_TRUE(showsNone());
 
     bool hasSecondFrame = false;
@@ -84,7 +91,7 @@ TEST_F(LessonVideoTest, AVideoThatWasSkippedEarlyDoesNotHideTheControlsOfTheNext
     InstallVideos(kLevelId, {"open.mp4", "lesson_1.mp4"}, 8);
     SpellSceneHelper::LoadFirstScene();
     ASSERT_TRUE(Reaches("RecommendVideoScene"));
-    StepSeconds(3);
+    ASSERT_TRUE(StepUntil([] { return VideoTime() >= 3; }));
     bool hasSecondFrame = false;
     SceneObject::FindFirst<VideoPlayer>()->onFirstFrame.Add({&owner, [&] { hasSecondFrame = true; }});
     Tap("btnSkin");
@@ -124,7 +131,7 @@ TEST_F(LessonVideoTest, TheOfferStaysAndItsButtonAsksTheHostForTheApp) {
     test::FakeHost host;
     InstallVideos(kLevelId, {"trailer.mp4"});
     SpellSceneHelper::LoadVideo("trailer.mp4", true);
-    ASSERT_TRUE(StepUntil([] { return Shows("btnDownload"); }));
+    ASSERT_TRUE(StepUntil([] { return Shows("btnDownload") && VideoTime() > 0; }));
     StepSeconds(6);
     EXPECT_FALSE(Shows("btnSkin") || Shows("btnPlay"));
     Tap("btnDownload");
