@@ -11,6 +11,8 @@ namespace Pomari.Interop {
     static class Rehearsal {
         enum Kind { First, Second }
 
+        // Its fields are set by the JSON reader, through reflection, which the compiler does not see.
+#pragma warning disable 649
         sealed class Sample : Record {
             public int number;
             public string text;
@@ -20,6 +22,7 @@ namespace Pomari.Interop {
             public string[] texts;
             public Dictionary<string, int> counts;
         }
+#pragma warning restore 649
 
         sealed class Script : SceneScript {
             void OnFrame() { }
