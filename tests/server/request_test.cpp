@@ -3,6 +3,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/format.h"
 #include "engine/net/http_transfer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "server/app_const.h"
 #include "server/common_network.h"
@@ -13,6 +14,7 @@
 #include "server/user_dal.h"
 #include "server/video_dal.h"
 #include "shell/user_default_key.h"
+#include "support/child_process.h"
 #include "support/peak_memory.h"
 #include "support/server_test.h"
 
@@ -166,6 +168,28 @@ TEST_F(RequestTest, AReplyTooLargeToHoldFailsAsANetworkErrorWithoutTakingItsSize
                     ElementsAre(Format("The response from {} is larger than 32 MiB, so it is not read", address)));
     }
     // The scripts read what this test holds.
+    scripted.Stop();
+}
+
+TEST_F(RequestTest, AReplyPackedAsTheAppNeverAsksForFailsAsANetworkErrorThatIsLogged) {
+    const std::string list = dataFolder.Write("list.json", Success(R"([{"game_id": 5, "category_id": 4}])"));
+    test::ChildProcess packer({"gzip", "-k", list});
+    ASSERT_EQ(packer.Wait(), 0);
+    const std::string packed = files::Read(list + ".gz").value();
+    scripted.Answer([&](const auto& request, const auto& client) {
+        EXPECT_EQ(request.Header("Accept-Encoding"), "");
+        client.Reply(200, packed, {{"Content-Encoding", "gzip"}});
+    });
+    AppConst::ApiHost = scripted.Url() + "/";
+    std::vector<std::string> results;
+    const auto onLevels = [&](bool ok, const std::string& message, const std::vector<LevelInfo>& levels) {
+        results.push_back(Format("{} {} {}", ok, message, levels.size()));
+    };
+    Run(LevelDal::GetList(4, {&owner, onLevels}));
+    EXPECT_THAT(results, ElementsAre("false 网络连接异常，错误码：200 0"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(Format("The response from {}/v1/game/list is encoded as gzip, which was not "
+                                                 "asked for, so it is not read",
+                                                 scripted.Url())));
     scripted.Stop();
 }
 

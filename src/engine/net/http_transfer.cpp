@@ -41,21 +41,28 @@ struct HttpTransfer::State {
     bool Accept(const std::optional<HttpResponse>& head) {
         if (head) {
             response = *head;
-            if (!isStreaming && response.contentLength > kMaxHeldBody) return Refuse();
+            // Never asked for, so never read: the bytes would reach their reader still packed.
+            const std::string encoding = FindField(response.headers, "Content-Encoding");
+            if (!encoding.empty() && encoding != "identity") {
+                return Refuse(Format("is encoded as {}, which was not asked for", encoding));
+            }
+            if (!isStreaming && response.contentLength > kMaxHeldBody) return Refuse(TooLarge());
             if (receiver.onResponse && !receiver.onResponse(response)) return false;
         }
         if (!activity || buffer.empty()) return true;
         if (isStreaming) return receiver.onData(buffer);
-        if (response.body.size() + buffer.size() > kMaxHeldBody) return Refuse();
+        if (response.body.size() + buffer.size() > kMaxHeldBody) return Refuse(TooLarge());
         response.body += buffer;
         return true;
     }
 
-    /// Ends a response that would be too large to hold, checked by its stated length and again by what has come,
-    /// since a chunked one states none.
-    bool Refuse() {
-        refusal = Format("The response is larger than {} MiB", kMaxHeldBody >> 20);
-        log::Error("The response from {} is larger than {} MiB, so it is not read", address, kMaxHeldBody >> 20);
+    /// Checked by a response's stated length and again by what has come, since a chunked one states none.
+    static std::string TooLarge() { return Format("is larger than {} MiB", kMaxHeldBody >> 20); }
+
+    /// Ends a response that cannot be read, as a network error, with one line in the log.
+    bool Refuse(std::string_view why) {
+        refusal = Format("The response {}", why);
+        log::Error("The response from {} {}, so it is not read", address, why);
         response.body = {};
         return false;
     }
