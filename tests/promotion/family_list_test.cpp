@@ -135,6 +135,7 @@ TEST_F(FamilyListTest, LargePicturesTogetherStayWithinTheirBudgetAndThoseBeyondI
     constexpr int kCards = AssetBudget::kMaxBytes * 2 / kPictureSize + 2;
     constexpr int64_t kLittleMemory = 64 << 20;
     std::vector<std::string> addresses;
+    addresses.reserve(kCards);
     for (int index = 0; index < kCards; ++index) addresses.push_back(scripted.Url(Format("{}.png?key=hush", index)));
     const std::string picture = Bitmap(kSide, kSide, test::kRed).EncodePng();
     // The second time, those that were shown come from the cache, and the pictures of the first are gone.
@@ -155,7 +156,8 @@ TEST_F(FamilyListTest, LargePicturesTogetherStayWithinTheirBudgetAndThoseBeyondI
 }
 
 TEST_F(FamilyListTest, OneAddressThatManyCardsNameIsRequestedOnceAndShownByAll) {
-    Open("MoreScene", Naming(std::vector<std::string>(200, scripted.Url("one.png"))), Bitmap(4, 4, test::kRed).EncodePng());
+    Open("MoreScene", Naming(std::vector<std::string>(200, scripted.Url("one.png"))),
+         Bitmap(4, 4, test::kRed).EncodePng());
     Step();
     const auto shown = PicturesShown();
     EXPECT_EQ(shown.size(), 200u);
