@@ -62,10 +62,10 @@ Decoded Decode(const std::string& address, std::string_view bytes, const std::st
             } catch (const Error&) {
                 decoded.isRefused = true;
                 log::Warning(
-                    "The picture at {} is not shown: its {} x {} pixels would take {} MiB, and of the {} MiB that the "
-                    "pictures from addresses may hold at once {} MiB are left",
-                    url::WithoutQuery(address), width, height, size >> 20, AssetBudget::kMaxBytes >> 20,
-                    PictureBudget()->Left() >> 20);
+                    "The picture at {} is not shown: its {} x {} pixels would take {}, and of the {} that the pictures "
+                    "from addresses may hold at once {} are left",
+                    url::WithoutQuery(address), width, height, AssetBudget::SizeText(size),
+                    AssetBudget::SizeText(AssetBudget::kMaxBytes), AssetBudget::SizeText(PictureBudget()->Left()));
                 throw;
             }
         });
