@@ -43,8 +43,8 @@ struct Decoded {
     std::string cacheFailure;
 };
 
-/// A file that decoded as a PNG is written as it came, so that the cache holds no second copy of its pixels to encode;
-/// any other is encoded as one straight from the bitmap.
+/// The cache holds PNG files. One that came as a PNG is written as it came, since encoding it again would take a copy
+/// of its pixels; any other is encoded as one straight from the bitmap.
 void WriteCacheFile(const std::string& cacheFile, std::string_view bytes, const Bitmap& bitmap) {
     files::WriteByRename(cacheFile, bytes.starts_with("\x89PNG") ? std::string(bytes) : png::Encode(bitmap));
 }
