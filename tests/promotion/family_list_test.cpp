@@ -1,8 +1,15 @@
+#include <set>
+
+#include "engine/assets/asset_budget.h"
+#include "engine/core/json.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/colors.h"
 #include "support/fake_host.h"
+#include "support/peak_memory.h"
 #include "support/server_test.h"
 
 namespace pomari::promotion {
@@ -12,8 +19,11 @@ using testing::Contains;
 
 class FamilyListTest : public test::ServerTest {
 protected:
-    void Open(const std::string& scene, std::string_view records) {
-        scripted.Answer(200, Success(records));
+    /// Serves the picture at every address of a PNG file, and the list at any other.
+    void Open(const std::string& scene, std::string_view records, const std::string& picture = {}) {
+        scripted.Answer([list = Success(records), picture](const auto& request, const auto& connection) {
+            connection.Reply(200, request.Path().ends_with(".png") ? picture : list);
+        });
         Scene::Load(scene);
         Step(3);
         Settle();
@@ -23,6 +33,23 @@ protected:
     static Handle<SceneObject> Cards() { return SceneObject::Find("Row/Content"); }
     static SceneObject& Part(int card, std::string_view path) { return *Cards()->ChildAt(card)->Child(path); }
     void TapPart(int card, std::string_view path) { Tap(Apply(Canvas::ToScreen(Part(card, path)), Vec2(0))); }
+    /// A released app for each address.
+    static std::string Naming(const std::vector<std::string>& pictures) {
+        Json records = Json::array();
+        for (size_t index = 0; index < pictures.size(); ++index) {
+            records.push_back({{"package_name", Format("app.{}", index)}, {"image", pictures[index]}, {"status", 1}});
+        }
+        return ToText(records);
+    }
+    /// The cards that show a picture that came, and not their placeholder.
+    static std::vector<std::shared_ptr<Sprite>> PicturesShown() {
+        std::vector<std::shared_ptr<Sprite>> shown;
+        for (const auto& card : Cards()->Children()) {
+            const std::shared_ptr<Sprite>& sprite = card->Child("Image")->Get<Image>()->sprite;
+            if (sprite->name != "Sprites/Common/placeholder") shown.push_back(sprite);
+        }
+        return shown;
+    }
     static std::string Message() { return SceneObject::Find("PanelMessage/Box/Message")->Get<Text>()->text; }
 
     test::FakeHost host;
@@ -99,6 +126,43 @@ TEST_F(FamilyListTest, TheScreensShapeChoosesTheScreenshots) {
             Tap("AppListUi/btnBack");
         }
     }
+}
+
+TEST_F(FamilyListTest, LargePicturesTogetherStayWithinTheirBudgetAndThoseBeyondItKeepTheirPlaceholder) {
+    // Each far within every bound of its own, and all of them together twice as much as the budget.
+    constexpr int kSide = 2048;
+    constexpr uint64_t kPictureSize = uint64_t{kSide} * kSide * 4;
+    constexpr int kCards = AssetBudget::kMaxBytes * 2 / kPictureSize + 2;
+    constexpr int64_t kLittleMemory = 64 << 20;
+    std::vector<std::string> addresses;
+    addresses.reserve(kCards);
+    for (int index = 0; index < kCards; ++index) addresses.push_back(scripted.Url(Format("{}.png?key=hush", index)));
+    const std::string picture = Bitmap(kSide, kSide, test::kRed).EncodePng();
+    // The second time, those that were shown come from the cache, and the pictures of the first are gone.
+    for (int visit = 0; visit < 2; ++visit) {
+        test::ResetPeakMemory();
+        const int64_t peakBefore = test::PeakMemory();
+        Open("MoreScene", Naming(addresses), picture);
+        Step();
+        if (test::kPeakIsTheProgramsOwn) {
+            EXPECT_LT(test::PeakMemory() - peakBefore, AssetBudget::kMaxBytes + kLittleMemory) << visit;
+        }
+        EXPECT_EQ(PicturesShown().size(), AssetBudget::kMaxBytes / kPictureSize) << visit;
+        Scene::Load("TransitionScene");
+        Step();
+    }
+    EXPECT_TRUE(WasLogged("The picture at " + scripted.Url()));
+    EXPECT_TRUE(WasLogged(".png is not shown")) << "without the query";
+}
+
+TEST_F(FamilyListTest, OneAddressThatManyCardsNameIsRequestedOnceAndShownByAll) {
+    Open("MoreScene", Naming(std::vector<std::string>(200, scripted.Url("one.png"))),
+         Bitmap(4, 4, test::kRed).EncodePng());
+    Step();
+    const auto shown = PicturesShown();
+    EXPECT_EQ(shown.size(), 200u);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 1u) << "decoded once";
+    EXPECT_EQ(scripted.Requests("one.png").size(), 1u);
 }
 
 }  // namespace

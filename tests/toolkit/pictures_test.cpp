@@ -2,6 +2,8 @@
 #include "engine/render/material.h"
 #include "engine/storage/files.h"
 #include "support/colors.h"
+#include "support/media_files.h"
+#include "support/peak_memory.h"
 #include "support/server_test.h"
 #include "toolkit/async_image_behaviour.h"
 #include "toolkit/cache_hash.h"
@@ -58,7 +60,7 @@ TEST_F(AsyncImageTest, APictureIsFetchedOnceAndAgainWhenItsCacheFileIsDamaged) {
     EXPECT_EQ(Bitmap::Decode(Saved(cacheFile)).width, 4);
 }
 
-TEST_F(AsyncImageTest, TwoFetchesOfOneUrlAtOnceBothShowAndLeaveOneWholeCacheFile) {
+TEST_F(AsyncImageTest, FetchesOfOneUrlShareOneRequestAndOneSpriteWhileItIsShownAndLeaveOneWholeCacheFile) {
     std::vector<bool> results;
     Image& other = Spawn<Image>();
     for (Image* target : {&image, &other}) {
@@ -66,8 +68,39 @@ TEST_F(AsyncImageTest, TwoFetchesOfOneUrlAtOnceBothShowAndLeaveOneWholeCacheFile
     }
     Settle();
     EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(image.sprite, other.sprite);
     EXPECT_EQ(Bitmap::Decode(Saved(cacheFile)).width, 4);
     EXPECT_EQ(Saved(cacheFile + ".temp"), "(missing)");
+
+    dataFolder.Write(cacheFile, "");
+    Image& later = Spawn<Image>();
+    EXPECT_THAT(Show(url, later), ElementsAre(true));
+    EXPECT_EQ(later.sprite, image.sprite) << "neither read from the cache nor fetched again";
+    EXPECT_EQ(scripted.Requests().size(), 1u);
+}
+
+TEST_F(AsyncImageTest, ALargePictureIsHeldOnceAsItIsCachedAsAPngAndTheCacheShowsItLater) {
+    constexpr int kSide = 4096;
+    constexpr int64_t kPictureSize = int64_t{kSide} * kSide * 4;
+    const std::pair<const char*, std::string> replies[] = {
+        {"large.png", Bitmap(kSide, kSide, kRed).EncodePng()},
+        {"large.jpg", test::JpegOf(kSide, kSide, 1, std::vector<uint8_t>(size_t{kSide} * kSide, 128))},
+    };
+    for (const auto& [name, reply] : replies) {
+        scripted.Answer(200, reply);
+        const std::string address = scripted.Url(name);
+        const std::string file = "ImageCache/" + AsyncImageBehaviour::GetFileName(address);
+        test::ResetPeakMemory();
+        const int64_t peakBefore = test::PeakMemory();
+        EXPECT_THAT(Show(address, image), ElementsAre(true)) << name;
+        if (test::kPeakIsTheProgramsOwn) EXPECT_LT(test::PeakMemory() - peakBefore, kPictureSize * 5 / 4) << name;
+        EXPECT_TRUE(Saved(file).starts_with("\x89PNG")) << name;
+
+        // The placeholder takes its place, and the picture goes.
+        EXPECT_THAT(Show(address, image), ElementsAre(true)) << name;
+        EXPECT_EQ(image.sprite->texture->Width(), kSide);
+        EXPECT_EQ(scripted.Requests(name).size(), 1u) << name;
+    }
 }
 
 TEST_F(AsyncImageTest, AFailedFetchCallsBackAndKeepsThePlaceholder) {

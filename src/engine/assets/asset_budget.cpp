@@ -11,13 +11,12 @@ namespace {
 constexpr uint64_t kKiB = uint64_t{1} << 10;
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 
-/// Rounded up, in KiB below a MiB, so that a small asset is not said to be larger than it is.
-std::string SizeText(uint64_t bytes) {
+}  // namespace
+
+std::string AssetBudget::SizeText(uint64_t bytes) {
     if (bytes < kMiB) return Format("{} KiB", (bytes + kKiB - 1) / kKiB);
     return Format("{} MiB", (bytes + kMiB - 1) / kMiB);
 }
-
-}  // namespace
 
 AssetBudget::Share& AssetBudget::Share::operator=(Share&& other) noexcept {
     if (this == &other) return *this;

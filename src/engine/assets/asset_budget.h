@@ -51,6 +51,8 @@ public:
     /// Throws an `Error` when `bytes` more would pass the budget, so that the asset is refused before it is decoded.
     Share Take(uint64_t bytes);
     uint64_t Used() const { return used; }
+    /// Rounded up, in KiB below a MiB, so that a small asset is not said to be larger than it is.
+    static std::string SizeText(uint64_t bytes);
     uint64_t Left() const { return kMaxBytes - std::min<uint64_t>(used, kMaxBytes); }
 
 private:
