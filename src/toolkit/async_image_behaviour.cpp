@@ -174,6 +174,13 @@ RoutineOf<std::shared_ptr<Sprite>> AsyncImageBehaviour::FetchSprite(std::string 
 }
 
 Routine AsyncImageBehaviour::RunFetch(std::string url, std::shared_ptr<Fetch> fetch) {
+    // A list of many cards would otherwise hold a reply of each at once, each up to what a transfer may hold.
+    co_await Until([this] { return fetchesUnderWay < kFetchesAtOnce; });
+    const struct Turn {
+        explicit Turn(int& underWay) : underWay(++underWay) {}
+        ~Turn() { --underWay; }
+        int& underWay;
+    } turn(fetchesUnderWay);
     // Whatever happens, those that wait hear of it.
     try {
         const std::string cacheFile = path() + GetFileName(url);

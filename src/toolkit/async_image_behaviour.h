@@ -10,9 +10,12 @@ namespace pomari::toolkit {
 /// Fetches pictures by their http or https URL, through a cache on disk. There is one, and it outlives scenes.
 ///
 /// The pictures that it holds at once, decoding or shown, share a budget of their own: one that would pass what is left
-/// is not shown. An address is fetched once while it is under way, and its sprite is shared while one shows it.
+/// is not shown. An address is fetched once while it is under way, and its sprite is shared while one shows it. At most
+/// `kFetchesAtOnce` addresses are fetched at a time, so that the replies held at once stay few.
 class AsyncImageBehaviour : public SceneScript {
 public:
+    static constexpr int kFetchesAtOnce = 4;
+
     static AsyncImageBehaviour& Instance();
     static AsyncImageBehaviour& GetInstance() { return Instance(); }
 
@@ -41,6 +44,7 @@ private:
     std::shared_ptr<Sprite> placeholder;
     std::map<std::string, std::shared_ptr<Fetch>> fetches;  ///< Those under way, by address.
     std::map<std::string, std::weak_ptr<Sprite>> shown;     ///< The pictures that came, while any sprite shows them.
+    int fetchesUnderWay = 0;
 };
 
 }  // namespace pomari::toolkit

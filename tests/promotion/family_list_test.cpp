@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/assets/asset_budget.h"
 #include "engine/core/json.h"
@@ -11,6 +14,7 @@
 #include "support/fake_host.h"
 #include "support/peak_memory.h"
 #include "support/server_test.h"
+#include "toolkit/async_image_behaviour.h"
 
 namespace pomari::promotion {
 namespace {
@@ -153,6 +157,27 @@ TEST_F(FamilyListTest, LargePicturesTogetherStayWithinTheirBudgetAndThoseBeyondI
     }
     EXPECT_TRUE(WasLogged("The picture at " + scripted.Url()));
     EXPECT_TRUE(WasLogged(".png is not shown")) << "without the query";
+}
+
+TEST_F(FamilyListTest, OnlyAFewPicturesAreFetchedAtOnceAndAllOfThemCome) {
+    std::vector<std::string> addresses;
+    for (int index = 0; index < 12; ++index) addresses.push_back(scripted.Url(Format("{}.png", index)));
+    const std::string picture = Bitmap(4, 4, test::kRed).EncodePng();
+    std::atomic<int> underWay = 0, most = 0;
+    scripted.Answer([&, list = Success(Naming(addresses))](const auto& request, const auto& connection) {
+        if (!request.Path().ends_with(".png")) return connection.Reply(200, list);
+        const int now = ++underWay;
+        for (int before = most; now > before && !most.compare_exchange_weak(before, now);) {
+        }
+        // Long enough for every card's fetch to have started, were they not kept waiting.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        --underWay;
+        connection.Reply(200, picture);
+    });
+    Scene::Load("MoreScene");
+    ASSERT_TRUE(StepUntil([&] { return Cards() && PicturesShown().size() == addresses.size(); }));
+    EXPECT_EQ(most, toolkit::AsyncImageBehaviour::kFetchesAtOnce);
+    scripted.Stop();
 }
 
 TEST_F(FamilyListTest, OneAddressThatManyCardsNameIsRequestedOnceAndShownByAll) {
