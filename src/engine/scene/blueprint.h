@@ -14,6 +14,13 @@ class SceneObject;
 
 /// A scene or template file after checking: every name is resolved and every asset loaded.
 struct Blueprint {
+    /// The most objects that one file may make with its templates filled in. The largest scene of the content makes
+    /// about a hundred, and a template that holds ten of another, which holds ten of another, makes thousands from a few
+    /// bytes: the count is kept as the objects are read, so such a file is refused before it takes a device's memory.
+    static constexpr size_t kMaxObjects = 20'000;
+    /// The most values that the fields of those objects may hold together, which a template with long lists multiplies.
+    static constexpr size_t kMaxFieldValues = 100'000;
+
     /// The objects made so far, in the order of `nodes`.
     using Instances = std::vector<SceneObject*>;
     /// Gives a field's value, which may refer to the new objects.
@@ -38,7 +45,7 @@ struct Blueprint {
         std::vector<Part> components;
     };
 
-    /// Throws an `Error` that names the place of the first fault.
+    /// Throws an `Error` that names the place of the first fault. Each template that it uses is read once.
     static Blueprint Read(const AssetFile& file);
 
     std::vector<Node> nodes;  ///< In hierarchy order.

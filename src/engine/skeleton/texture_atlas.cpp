@@ -22,6 +22,7 @@ Rect ReadRegion(const Json& json, Vec2 pictureSize) {
 TextureAtlas TextureAtlas::Parse(std::string_view text, std::shared_ptr<Texture> texture) {
     const Json json = ParseJson(text);
     if (!ExpectObject(json).contains("regions")) throw Error("\"regions\" is missing");
+    if (json["regions"].size() > kMaxRegions) throw Error("an atlas may have at most {} regions", kMaxRegions);
     TextureAtlas atlas{std::move(texture)};
     for (const auto& region : ExpectObject(json["regions"]).items()) {
         atlas.regions[region.key()] =
