@@ -129,7 +129,7 @@ private:
         if (depth > kMaxTemplateDepth) throw Error("the template \"{}\" contains itself", path);
         const auto file = assets.Require<TextAsset>(path);
         int reached = depth;
-        Json object = Expand(At(path, [&] { return ParseJson(file->text); }), reached);
+        Json object = Expand(At(path, [&] { return ParseJson(file->text, Blueprint::kMaxFileValues); }), reached);
         return templates.try_emplace(path, Expanded{std::move(object), reached - depth + 1}).first->second;
     }
 
@@ -238,6 +238,8 @@ private:
 
 }  // namespace
 
-Blueprint Blueprint::Read(const AssetFile& file) { return BlueprintReader(file.source).Read(ParseJson(file.bytes)); }
+Blueprint Blueprint::Read(const AssetFile& file) {
+    return BlueprintReader(file.source).Read(ParseJson(file.bytes, kMaxFileValues));
+}
 
 }  // namespace pomari

@@ -15,11 +15,16 @@ class SceneObject;
 /// A scene or template file after checking: every name is resolved and every asset loaded.
 struct Blueprint {
     /// The most objects that one file may make with its templates filled in. The largest scene of the content makes
-    /// about a hundred, and a template that holds ten of another, which holds ten of another, makes thousands from a few
-    /// bytes: the count is kept as the objects are read, so such a file is refused before it takes a device's memory.
+    /// about a hundred, and a template that holds ten of another, which holds ten of another, makes thousands from a
+    /// few bytes: the count is kept as the objects are read, so such a file is refused before it takes a device's
+    /// memory.
     static constexpr size_t kMaxObjects = 20'000;
     /// The most values that the fields of those objects may hold together, which a template with long lists multiplies.
     static constexpr size_t kMaxFieldValues = 100'000;
+    /// The most values, of all kinds, that one scene or template file may hold, which no file within the two bounds
+    /// above comes near. The largest of the content holds about 800. A file is refused as it is parsed, before its
+    /// tree takes memory.
+    static constexpr size_t kMaxFileValues = 500'000;
 
     /// The objects made so far, in the order of `nodes`.
     using Instances = std::vector<SceneObject*>;

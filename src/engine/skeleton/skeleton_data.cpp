@@ -186,7 +186,7 @@ ArmatureData ReadArmature(Tallies& tallies, const std::string& armatureName, con
 SkeletonData SkeletonData::Parse(std::string_view text) {
     SkeletonData data;
     Tallies tallies;
-    ForEachIn(ParseJson(text), "armatures", [&](const std::string& name, const Json& json) {
+    ForEachIn(ParseJson(text, kMaxValues), "armatures", [&](const std::string& name, const Json& json) {
         data.armatures.push_back(ReadArmature(tallies, name, json));
     });
     if (data.armatures.empty()) throw Error("there is no armature");
