@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <span>
 
 #include "engine/assets/asset_source.h"
 #include "engine/audio/audio_source.h"
@@ -35,7 +36,21 @@ struct Wired : SceneScript {
 
 const Registration<Wired, SceneScript> kRegistration("Wired");
 
-using SceneFileTest = test::EngineTest;
+/// A text of a file, and what its error says.
+using Case = std::pair<std::string, std::string>;
+
+class SceneFileTest : public test::EngineTest {
+protected:
+    /// Each text, as the file "bad.json", makes nothing and logs one error that names the file and says the message.
+    void ExpectEachRefused(std::span<const Case> cases) {
+        for (const auto& [text, message] : cases) {
+            AddAsset("bad.json", text);
+            EXPECT_FALSE(Instantiate("bad"));
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("bad.json: "), HasSubstr(message))));
+        }
+        EXPECT_TRUE(SceneObject::TopLevel().empty());
+    }
+};
 
 /// `count` members or elements made by `make(i)`, joined by commas.
 std::string Joined(size_t count, const std::function<std::string(size_t)>& make) {
@@ -89,7 +104,7 @@ TEST_F(SceneFileTest, AMalformedFileGivesOneErrorThatNamesThePlaceAndMakesNothin
     const auto child = [](const std::string& keys) {
         return R"({"name": "a", "children": [{"name": "b", )" + keys + "}]}";
     };
-    const std::pair<std::string, std::string> cases[] = {
+    const Case cases[] = {
         {"{\n\"name\": }", "line 2"},
         {"[]", "expected an object"},
         {std::string(10000, '['), "nested more than"},
@@ -109,12 +124,7 @@ TEST_F(SceneFileTest, AMalformedFileGivesOneErrorThatNamesThePlaceAndMakesNothin
         {child(R"("components": {"Wired": {"rows": [{"nome": ""}]}})"), "a/b: Wired.rows: [0]: nome: unknown member"},
         {child(R"("components": {"Button": {"onClick": "Nothing"}})"), "a/b: Button.onClick: [0]: no component has"},
     };
-    for (const auto& [text, message] : cases) {
-        AddAsset("bad.json", text);
-        EXPECT_FALSE(Instantiate("bad"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("bad.json: "), HasSubstr(message))));
-    }
-    EXPECT_TRUE(SceneObject::TopLevel().empty());
+    ExpectEachRefused(cases);
 }
 
 TEST_F(SceneFileTest, AFileThatMakesMoreThanItsBoundsIsRefusedBeforeItIsMade) {
@@ -129,7 +139,7 @@ TEST_F(SceneFileTest, AFileThatMakesMoreThanItsBoundsIsRefusedBeforeItIsMade) {
     const size_t rows = 1000, uses = Blueprint::kMaxFieldValues / (2 * rows) + 1;
     AddAsset("rows.json", Format(R"({{"name": "r", "components": {{"Wired": {{"rows": [{}]}}}}}})",
                                  Joined(rows, [](size_t) { return std::string(R"({"name": "x"})"); })));
-    const std::pair<std::string, std::string> cases[] = {
+    const Case cases[] = {
         {Format(R"({{"objects": [{}]}})",
                 Joined(Blueprint::kMaxObjects + 1, [](size_t i) { return Format(R"({{"name": "o{}"}})", i); })),
          Format("o{}: with its templates filled in, the file makes more than {} objects", Blueprint::kMaxObjects,
@@ -143,12 +153,7 @@ TEST_F(SceneFileTest, AFileThatMakesMoreThanItsBoundsIsRefusedBeforeItIsMade) {
                 Joined(Blueprint::kMaxFileValues, [](size_t) { return std::string("0"); })),
          Format("holds more than the {} values", Blueprint::kMaxFileValues)},
     };
-    for (const auto& [text, message] : cases) {
-        AddAsset("big.json", text);
-        EXPECT_FALSE(Instantiate("big"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("big.json: "), HasSubstr(message))));
-    }
-    EXPECT_TRUE(SceneObject::TopLevel().empty());
+    ExpectEachRefused(cases);
 }
 
 TEST_F(SceneFileTest, ATemplateUsedManyTimesInAFileIsReadOnce) {
