@@ -14,10 +14,9 @@ class SceneObject;
 
 /// A scene or template file after checking: every name is resolved and every asset loaded.
 struct Blueprint {
-    /// The most objects that one file may make with its templates filled in. The largest scene of the content makes
-    /// about a hundred, and a template that holds ten of another, which holds ten of another, makes thousands from a
-    /// few bytes: the count is kept as the objects are read, so such a file is refused before it takes a device's
-    /// memory.
+    /// The most objects that one file may make with its templates filled in. The largest file of the content makes 71,
+    /// and a template that holds ten of another, which holds ten of another, makes millions from two kilobytes: the
+    /// count is kept as the objects are read, so such a file is refused before it takes a device's memory.
     static constexpr size_t kMaxObjects = 20'000;
     /// The most values that the fields of those objects may hold together, which a template with long lists multiplies.
     static constexpr size_t kMaxFieldValues = 100'000;
