@@ -13,7 +13,9 @@ namespace {
 constexpr int kLevels = 100'000;
 constexpr int kCategory = 1;
 constexpr int kKeys = 100'000;
-constexpr int kChainBones = 200'000;
+constexpr int kChainBones = SkeletonData::kMaxBones;
+/// Each bone's rotation has as many keys as the bounds allow for all of them.
+constexpr int kKeysPerBone = SkeletonData::kMaxKeys / kChainBones;
 
 /// A server's reply with a subject's level list, each level with fields that the app does not read as well.
 std::string LevelListReply() {
@@ -33,11 +35,17 @@ std::string ObjectOfKeys() {
     return "{" + members + "}";
 }
 
-/// One armature whose bones hang each from the one before.
+/// One armature at the bounds of a skeleton file, whose bones hang each from the one before and turn.
 std::string SkeletonOfAChain() {
-    std::string bones = R"("b0":{})";
+    std::string bones = R"("b0":{})", keys, tracks;
     for (int bone = 1; bone < kChainBones; ++bone) bones += Format(R"(,"b{}":{{"parent":"b{}"}})", bone, bone - 1);
-    return Format(R"({{"armatures":{{"chain":{{"bones":{{{}}}}}}}}})", bones);
+    for (int key = 0; key < kKeysPerBone; ++key) keys += Format(R"({}[{},{}])", key == 0 ? "" : ",", key, key * 10);
+    for (int bone = 0; bone < kChainBones; ++bone) {
+        tracks += Format(R"({}"b{}":{{"rotation":[{}]}})", bone == 0 ? "" : ",", bone, keys);
+    }
+    return Format(
+        R"({{"armatures":{{"chain":{{"bones":{{{}}},"animations":{{"turn":{{"duration":{},"bones":{{{}}}}}}}}}}}}})",
+        bones, kKeysPerBone, tracks);
 }
 
 const Benchmark kJson("json", "Long JSON texts: a level list, an object of many keys, a skeleton", [](Engine&) {
@@ -58,7 +66,8 @@ const Benchmark kJson("json", "Long JSON texts: a level list, an object of many 
     SkeletonData skeleton;
     const double bones = Milliseconds([&] { skeleton = SkeletonData::Parse(chain); });
     if (skeleton.armatures.at(0).bones.size() != kChainBones) throw Error("The skeleton was not read");
-    Report(Format("A skeleton of a chain of {} bones, read", kChainBones), bones, "ms", "< 1000");
+    Report(Format("A skeleton of a chain of {} bones with {} keys, read", kChainBones, kChainBones * kKeysPerBone),
+           bones, "ms", "< 100");
 
     packages::PathHelper::InitPath();
     server::LevelService::getInstance().SetList(list, kCategory);

@@ -1,6 +1,10 @@
 #include <filesystem>
+#include <span>
 
+#include "engine/assets/asset_source.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -32,7 +36,41 @@ struct Wired : SceneScript {
 
 const Registration<Wired, SceneScript> kRegistration("Wired");
 
-using SceneFileTest = test::EngineTest;
+/// A text of a file, and what its error says.
+using Case = std::pair<std::string, std::string>;
+
+class SceneFileTest : public test::EngineTest {
+protected:
+    /// Each text, as the file "bad.json", makes nothing and logs one error that names the file and says the message.
+    void ExpectEachRefused(std::span<const Case> cases) {
+        for (const auto& [text, message] : cases) {
+            AddAsset("bad.json", text);
+            EXPECT_FALSE(Instantiate("bad"));
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("bad.json: "), HasSubstr(message))));
+        }
+        EXPECT_TRUE(SceneObject::TopLevel().empty());
+    }
+};
+
+/// `count` members or elements made by `make(i)`, joined by commas.
+std::string Joined(size_t count, const std::function<std::string(size_t)>& make) {
+    std::string joined;
+    for (size_t i = 0; i < count; ++i) joined += (i ? "," : "") + make(i);
+    return joined;
+}
+
+/// The files of a folder, counting how often each is read.
+class CountingSource : public FolderSource {
+public:
+    using FolderSource::FolderSource;
+
+    std::optional<std::string> Read(const std::string& file) const override {
+        ++reads[file];
+        return FolderSource::Read(file);
+    }
+
+    mutable std::map<std::string, int> reads;
+};
 
 TEST_F(SceneFileTest, EachInstanceIsWiredToItsOwnObjects) {
     AddAsset("wired.json", R"({"name": "root",
@@ -66,7 +104,7 @@ TEST_F(SceneFileTest, AMalformedFileGivesOneErrorThatNamesThePlaceAndMakesNothin
     const auto child = [](const std::string& keys) {
         return R"({"name": "a", "children": [{"name": "b", )" + keys + "}]}";
     };
-    const std::pair<std::string, std::string> cases[] = {
+    const Case cases[] = {
         {"{\n\"name\": }", "line 2"},
         {"[]", "expected an object"},
         {std::string(10000, '['), "nested more than"},
@@ -86,12 +124,54 @@ TEST_F(SceneFileTest, AMalformedFileGivesOneErrorThatNamesThePlaceAndMakesNothin
         {child(R"("components": {"Wired": {"rows": [{"nome": ""}]}})"), "a/b: Wired.rows: [0]: nome: unknown member"},
         {child(R"("components": {"Button": {"onClick": "Nothing"}})"), "a/b: Button.onClick: [0]: no component has"},
     };
-    for (const auto& [text, message] : cases) {
-        AddAsset("bad.json", text);
-        EXPECT_FALSE(Instantiate("bad"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("bad.json: "), HasSubstr(message))));
+    ExpectEachRefused(cases);
+}
+
+TEST_F(SceneFileTest, AFileThatMakesMoreThanItsBoundsIsRefusedBeforeItIsMade) {
+    // Each level holds ten of the one below it.
+    for (int level = 0; level <= 7; ++level) {
+        AddAsset(Format("nest{}.json", level),
+                 Format(R"({{"name": "n", "children": [{}]}})", Joined(level ? 10 : 0, [&](size_t i) {
+                            return Format(R"({{"name": "c{}", "template": "nest{}"}})", i, level - 1);
+                        })));
     }
-    EXPECT_TRUE(SceneObject::TopLevel().empty());
+    // Few objects, whose fields hold many values.
+    const size_t rows = 1000, uses = Blueprint::kMaxFieldValues / (2 * rows) + 1;
+    AddAsset("rows.json", Format(R"({{"name": "r", "components": {{"Wired": {{"rows": [{}]}}}}}})",
+                                 Joined(rows, [](size_t) { return std::string(R"({"name": "x"})"); })));
+    const Case cases[] = {
+        {Format(R"({{"objects": [{}]}})",
+                Joined(Blueprint::kMaxObjects + 1, [](size_t i) { return Format(R"({{"name": "o{}"}})", i); })),
+         Format("o{}: with its templates filled in, the file makes more than {} objects", Blueprint::kMaxObjects,
+                Blueprint::kMaxObjects)},
+        {R"({"name": "top", "template": "nest7"})",
+         Format("the file makes more than {} objects", Blueprint::kMaxObjects)},
+        {Format(R"({{"name": "top", "children": [{}]}})",
+                Joined(uses, [](size_t i) { return Format(R"({{"name": "r{}", "template": "rows"}})", i); })),
+         Format("the fields of its objects hold more than {} values", Blueprint::kMaxFieldValues)},
+        {Format(R"({{"name": "top", "tag": [{}]}})",
+                Joined(Blueprint::kMaxFileValues, [](size_t) { return std::string("0"); })),
+         Format("holds more than the {} values", Blueprint::kMaxFileValues)},
+    };
+    ExpectEachRefused(cases);
+}
+
+TEST_F(SceneFileTest, ATemplateUsedManyTimesInAFileIsReadOnce) {
+    constexpr int kUses = 1000;
+    const test::TempFolder files;
+    files.Write("Prefabs/row.json", R"({"name": "row", "components": {"Text": {"text": "old", "fontSize": 50}}})");
+    files.Write("list.json", Format(R"({{"name": "list", "children": [{}]}})", Joined(kUses, [](size_t i) {
+                                        return Format(R"({{"name": "row{}", "template": "Prefabs/row", )"
+                                                      R"("components": {{"Text": {{"text": "{}"}}}}}})",
+                                                      i, i);
+                                    })));
+    CountingSource source(files.Path());
+    const auto list = source.Require<Template>("list")->Instantiate();
+
+    EXPECT_EQ(source.reads["Prefabs/row.json"], 1);
+    ASSERT_EQ(list->ChildCount(), kUses);
+    EXPECT_EQ(list->Child("row999")->Get<Text>()->text, "999");
+    EXPECT_EQ(list->Child("row999")->Get<Text>()->fontSize, 50);
 }
 
 TEST_F(SceneFileTest, EveryBuiltInSceneAndTemplateLoads) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/core/dispatcher.h"
+#include "engine/core/format.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -30,6 +33,19 @@ constexpr std::string_view kAtlas = R"({"regions": {"top": [0, 0, 8, 8], "bottom
 
 std::string Replaced(std::string_view text, std::string_view old, std::string_view with) {
     return std::string(text).replace(text.find(old), old.size(), with);
+}
+
+/// `count` members made by `make(i)`, joined by commas.
+std::string Joined(int count, const std::function<std::string(int)>& make) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) joined += (i ? "," : "") + make(i);
+    return joined;
+}
+
+/// A skeleton file of one armature with these bones, slots and animations.
+std::string SkeletonOf(const std::string& bones, const std::string& slots = {}, const std::string& animations = {}) {
+    return Format(R"({{"armatures": {{"big": {{"bones": {{{}}}, "slots": {{{}}}, "animations": {{{}}}}}}}}})", bones,
+                  slots, animations);
 }
 
 class SkeletonTest : public test::EngineTest {
@@ -202,6 +218,75 @@ TEST_F(SkeletonTest, DamagedFilesAreNamedInTheLog) {
         EXPECT_FALSE(resources::Load<Skeleton>("crane"));
         const auto namesIt = AllOf(HasSubstr("crane/" + file), HasSubstr(complaint));
         EXPECT_THAT(TakeErrors(), ElementsAre(namesIt, namesIt));
+    }
+}
+
+TEST_F(SkeletonTest, AFileThatHoldsMoreThanItsBoundsIsRefused) {
+    const auto bones = [](int count) { return Joined(count, [](int i) { return Format(R"("b{}": {{}})", i); }); };
+    const auto slot = [](int displays) {
+        return Format(R"("bone": "b0", "size": [8, 8], "displays": {{{}}})",
+                      Joined(displays, [](int i) { return Format(R"("d{}": "top")", i); }));
+    };
+    // Every channel of every bone.
+    const auto channels = [&](int bone) {
+        return Format(R"("b{}": {{"x": [[0, 1]], "y": [[0, 1]], "rotation": [[0, 1]], "scaleX": [[0, 1]],
+                          "scaleY": [[0, 1]], "alpha": [[0, 1]]}})",
+                      bone);
+    };
+    const auto animation = [&](int index) {
+        return Format(R"("a{}": {{"duration": 1, "bones": {{{}}}}})", index, Joined(SkeletonData::kMaxBones, channels));
+    };
+    const int tracksPerAnimation = SkeletonData::kMaxBones * kBoneChannelCount;
+    const struct {
+        std::string file, text, complaint;
+    } cases[]{
+        {"skeleton.json", SkeletonOf(bones(SkeletonData::kMaxBones + 1)),
+         Format("at most {} bones", SkeletonData::kMaxBones)},
+        {"skeleton.json",
+         SkeletonOf(bones(1), Joined(SkeletonData::kMaxSlots + 1,
+                                     [](int i) { return Format(R"("s{}": {{"bone": "b0", "size": [8, 8]}})", i); })),
+         Format("at most {} slots", SkeletonData::kMaxSlots)},
+        {"skeleton.json",
+         SkeletonOf(bones(1), Format(R"("s0": {{{}}}, "s1": {{{}}})", slot(SkeletonData::kMaxDisplays / 2),
+                                     slot(SkeletonData::kMaxDisplays / 2 + 1))),
+         Format("at most {} displays", SkeletonData::kMaxDisplays)},
+        {"skeleton.json",
+         SkeletonOf(
+             bones(1), {},
+             Joined(SkeletonData::kMaxAnimations + 1, [](int i) { return Format(R"("a{}": {{"duration": 1}})", i); })),
+         Format("at most {} animations", SkeletonData::kMaxAnimations)},
+        {"skeleton.json",
+         SkeletonOf(bones(SkeletonData::kMaxBones), {},
+                    Joined(SkeletonData::kMaxTracks / tracksPerAnimation + 1, animation)),
+         Format("at most {} tracks", SkeletonData::kMaxTracks)},
+        {"skeleton.json",
+         SkeletonOf(bones(1), {},
+                    Format(R"("a": {{"duration": 1, "bones": {{"b0": {{"x": [{}]}}}}}})",
+                           Joined(SkeletonData::kMaxKeys + 1, [](int i) { return Format("[{}, 0]", i); }))),
+         Format("at most {} keys", SkeletonData::kMaxKeys)},
+        {"skeleton.json",
+         Format(R"({{"armatures": {{"big": {{}}}}, "padding": [{}]}})",
+                Joined(SkeletonData::kMaxValues, [](int) { return std::string("0"); })),
+         Format("more than the {} values", SkeletonData::kMaxValues)},
+        {"texture.json",
+         Format(R"({{"regions": {{{}}}}})",
+                Joined(TextureAtlas::kMaxRegions + 1, [](int i) { return Format(R"("r{}": [0, 0, 8, 8])", i); })),
+         Format("at most {} regions", TextureAtlas::kMaxRegions)},
+    };
+    for (const auto& [file, text, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        AddSkeleton("big", SkeletonOf(bones(1)));
+        AddAsset("big/" + file, text);
+        EXPECT_FALSE(resources::Load<Skeleton>("big"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("big/" + file), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(SkeletonTest, EveryBuiltInSkeletonLoads) {
+    const std::filesystem::path assets = application::Current().assetFolder;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "Animations")) {
+        if (file.path().filename() != "skeleton.json") continue;
+        EXPECT_TRUE(resources::Load<Skeleton>(file.path().parent_path().lexically_relative(assets))) << file.path();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
 #include "engine/render/bitmap.h"
+#include "engine/scene/blueprint.h"
 #include "engine/storage/files.h"
 #include "support/journey_test.h"
 #include "support/media_files.h"
@@ -362,6 +363,27 @@ TEST_F(LevelAssetsJourneyTest, ALevelWhosePicturesTogetherPassItsBudgetFailsToOp
                             testing::StartsWith("Level 21: "), HasSubstr("Sprites/wall_"),
                             HasSubstr(Format("the {} MiB that the pictures and sounds of one level may take",
                                              AssetBudget::kMaxBytes >> 20)))));
+    Quit(errors.size());
+}
+
+TEST_F(LevelAssetsJourneyTest, TemplatesThatHoldTenOfEachOtherSevenDeepAreRefusedBeforeTheyAreMade) {
+    // Two kilobytes that would make eleven million objects: each template holds ten of the one below it.
+    std::map<std::string, std::string> files{{"Prefabs/t0.json", R"({"name": "leaf"})"}};
+    for (int level = 1; level <= 7; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i) {
+            children += Format(R"({}{{"name": "c{}", "template": "Prefabs/t{}"}})", i ? "," : "", i, level - 1);
+        }
+        files[Format("Prefabs/t{}.json", level)] = Format(R"({{"name": "t{}", "children": [{}]}})", level, children);
+    }
+    PublishScene(R"({"name": "Nest", "template": "Prefabs/t7"})", files);
+    const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
+    ExpectTheSceneNotToLoad();
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
+                            testing::StartsWith("Level 21: Scenes/scene_1.json: Nest/c0/"),
+                            HasSubstr(Format("the file makes more than {} objects", Blueprint::kMaxObjects)))));
     Quit(errors.size());
 }
 

@@ -5,17 +5,17 @@
 
 namespace pomari {
 
-Json ParseJson(std::string_view text) {
+Json ParseJson(std::string_view text, size_t maxValues) {
     // The library's own tree builder, given a callback to bound the depth, looks through a container again for each
     // of its members, and its ordered objects look each new key up among the earlier ones.
-    JsonBuilder builder;
+    JsonBuilder builder(maxValues);
     Json::sax_parse(text, &builder);
     return builder.Take();
 }
 
-Json ParseJsonOrNull(std::string_view text) {
+Json ParseJsonOrNull(std::string_view text, size_t maxValues) {
     try {
-        return ParseJson(text);
+        return ParseJson(text, maxValues);
     } catch (const Error&) {
         return nullptr;
     }

@@ -66,6 +66,7 @@ bool JsonBuilder::Add(Json value) {
 }
 
 Json& JsonBuilder::Place(Json value) {
+    if (++values > maxValues) throw Error("holds more than the {} values that a file of its kind may", maxValues);
     if (open.empty()) return root = std::move(value);
     if (open.size() > kMaxDepth) throw Error("nested more than {} levels deep", kMaxDepth);
     Json& container = *open.back().node;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class JsonBuilder {
 public:
     /// How many arrays and objects a value may lie in. Copying and printing a tree are recursive.
     static constexpr size_t kMaxDepth = 128;
+
+    /// `maxValues` bounds the values of the whole tree, arrays and objects among them.
+    explicit JsonBuilder(size_t maxValues = SIZE_MAX) : maxValues(maxValues) {}
 
     Json Take() { return std::move(root); }
 
@@ -49,6 +53,8 @@ private:
     Json root;
     std::vector<Open> open;
     Json* member = nullptr;  ///< The value of the key just read.
+    size_t maxValues;
+    size_t values = 0;
 };
 
 }  // namespace pomari

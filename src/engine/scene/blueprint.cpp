@@ -104,15 +104,53 @@ private:
         return node.parent ? PathOf(*node.parent) + "/" + node.name : node.name;
     }
 
+    /// A template with those that it starts from filled in, and how many they are with itself.
+    struct Expanded {
+        Json object;
+        int templates;
+    };
+
     /// The object with the template it is based on filled in. `depth` counts the templates on the way to it.
-    Json Expand(const Json& object, int& depth) const {
+    Json Expand(const Json& object, int& depth) {
         if (!ExpectObject(object).contains("template")) return object;
         const std::string path = ReadText(object["template"]);
-        if (++depth > kMaxTemplateDepth) throw Error("the template \"{}\" contains itself", path);
+        const Expanded& base = TemplateAt(path, depth + 1);
+        depth += base.templates;
+        if (depth > kMaxTemplateDepth) throw Error("the template \"{}\" contains itself", path);
+        Json expanded = base.object;
+        Override(expanded, object);
+        return expanded;
+    }
+
+    /// Reads a template at its first use only: one that is used a thousand times would otherwise be parsed as often.
+    /// `depth` counts the templates on the way to it, itself among them.
+    const Expanded& TemplateAt(const std::string& path, int depth) {
+        if (const auto found = templates.find(path); found != templates.end()) return found->second;
+        if (depth > kMaxTemplateDepth) throw Error("the template \"{}\" contains itself", path);
         const auto file = assets.Require<TextAsset>(path);
-        Json base = Expand(At(path, [&] { return ParseJson(file->text); }), depth);
-        Override(base, object);
-        return base;
+        int reached = depth;
+        Json object = Expand(At(path, [&] { return ParseJson(file->text, Blueprint::kMaxFileValues); }), reached);
+        return templates.try_emplace(path, Expanded{std::move(object), reached - depth + 1}).first->second;
+    }
+
+    /// Counts what an object adds, before anything is made of it.
+    void Count(const Json& components) {
+        if (blueprint.nodes.size() > Blueprint::kMaxObjects) {
+            throw Error("with its templates filled in, the file makes more than {} objects", Blueprint::kMaxObjects);
+        }
+        fieldValues += CountValues(components);
+        if (fieldValues > Blueprint::kMaxFieldValues) {
+            throw Error("with its templates filled in, the fields of its objects hold more than {} values",
+                        Blueprint::kMaxFieldValues);
+        }
+    }
+
+    static size_t CountValues(const Json& json) {
+        size_t count = 1;
+        if (json.is_structured()) {
+            for (const Json& part : json) count += CountValues(part);
+        }
+        return count;
     }
 
     void AddNode(const Json& written, std::optional<size_t> parent, int depth) {
@@ -122,6 +160,7 @@ private:
         const Json object = At(PathOf(index), [&] {
             Json expanded = Expand(written, depth);
             if (!expanded.contains("name")) throw Error("an object needs a \"name\"");
+            Count(expanded.value("components", Json()));
             for (const auto& [key, value] : expanded.items()) {
                 At(key, [&] { ReadKey(blueprint.nodes[index], key, value); });
             }
@@ -192,10 +231,15 @@ private:
     AssetSource& assets;
     Blueprint blueprint;
     std::vector<Json> components;  ///< Each node's "components", as written.
+    /// By the path that they are used by, for the reading of one file.
+    std::unordered_map<std::string, Expanded> templates;
+    size_t fieldValues = 0;
 };
 
 }  // namespace
 
-Blueprint Blueprint::Read(const AssetFile& file) { return BlueprintReader(file.source).Read(ParseJson(file.bytes)); }
+Blueprint Blueprint::Read(const AssetFile& file) {
+    return BlueprintReader(file.source).Read(ParseJson(file.bytes, kMaxFileValues));
+}
 
 }  // namespace pomari

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/side_by_side.h"
 #include "engine/registry/type_info.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/template.h"
 
 namespace pomari {
@@ -49,7 +50,7 @@ std::vector<std::shared_ptr<Asset>> DecodePicturesOf(AssetSource& source, const 
     const TypeInfo* sprite = TypeInfo::Named("Sprite");
     if (!sprite || !sprite->assetKind || !bytes) return {};
     std::set<std::string> found;
-    CollectPaths(ParseJsonOrNull(*bytes), found);
+    CollectPaths(ParseJsonOrNull(*bytes, Blueprint::kMaxFileValues), found);
     const std::vector<std::string> paths(found.begin(), found.end());
     std::vector<std::shared_ptr<Asset>> pictures(paths.size());
     SideBySide(paths.size(), kPictureDecoders, [&](size_t index) {

@@ -40,6 +40,31 @@ private:
     std::unordered_map<std::string, int> indices;
 };
 
+/// How many of one kind a file has held so far, which may not pass its bound.
+class Tally {
+public:
+    Tally(int limit, std::string_view kind) : limit(limit), kind(kind) {}
+
+    void Add() {
+        if (++count > limit) throw Error("a skeleton file may hold at most {} {}", limit, kind);
+    }
+
+private:
+    int count = 0;
+    int limit;
+    std::string_view kind;
+};
+
+struct Tallies {
+    Tally armatures{SkeletonData::kMaxArmatures, "armatures"};
+    Tally bones{SkeletonData::kMaxBones, "bones"};
+    Tally slots{SkeletonData::kMaxSlots, "slots"};
+    Tally displays{SkeletonData::kMaxDisplays, "displays"};
+    Tally animations{SkeletonData::kMaxAnimations, "animations"};
+    Tally tracks{SkeletonData::kMaxTracks, "tracks"};
+    Tally keys{SkeletonData::kMaxKeys, "keys"};
+};
+
 /// The names of an armature's bones, its slots and each slot's displays, as far as they are read.
 struct ArmatureNames {
     NameIndex bones;
@@ -72,9 +97,11 @@ void ForEachIn(const Json& object, const char* key, Read read) {
 }
 
 template <class Key, class Read>
-std::vector<Key> ReadKeys(const Json& json, Read read) {
+std::vector<Key> ReadKeys(Tallies& tallies, const Json& json, Read read) {
+    tallies.tracks.Add();
     std::vector<Key> keys;
     for (const Json& key : ExpectList(json)) {
+        tallies.keys.Add();
         if (ExpectList(key).size() < 2) throw Error("expected keys of the form [time, value]");
         keys.push_back(read(ReadFloat(key[0]), key));
     }
@@ -92,12 +119,13 @@ BoneData ReadBone(const ArmatureNames& names, const std::string& name, const Jso
             Optional(json, "rotation", ReadFloat, 0.0f), Optional(json, "scale", ReadVec2, Vec2(1))};
 }
 
-SlotData ReadSlot(ArmatureNames& names, const std::string& name, const Json& json) {
+SlotData ReadSlot(Tallies& tallies, ArmatureNames& names, const std::string& name, const Json& json) {
     const Vec2 center = Optional(json, "center", ReadVec2, Vec2(0));
     const Vec2 half = Required(json, "size", ReadVec2) / 2.0f;
     SlotData slot{name, names.bones.Require(Required(json, "bone", ReadText)), {center - half, center + half}};
     NameIndex& displays = names.displays.emplace_back();
     ForEachIn(json, "displays", [&](const std::string& display, const Json& region) {
+        tallies.displays.Add();
         slot.displays.push_back({display, ReadText(region)});
         displays.Add(display);
     });
@@ -111,7 +139,7 @@ BoneTrack::Key ReadBoneKey(float time, const Json& key) {
     return {time, ReadFloat(key[1]), ease};
 }
 
-AnimationData ReadAnimation(const ArmatureNames& names, const std::string& name, const Json& json) {
+AnimationData ReadAnimation(Tallies& tallies, const ArmatureNames& names, const std::string& name, const Json& json) {
     AnimationData animation{name, Required(json, "duration", ReadFloat), Optional(json, "playCount", ReadInt, 1),
                             Optional(json, "blend", ReadFloat, 0.0f)};
     if (animation.duration < 0 || animation.playCount < 0) throw Error("a duration or play count is negative");
@@ -119,7 +147,7 @@ AnimationData ReadAnimation(const ArmatureNames& names, const std::string& name,
     ForEachIn(json, "bones", [&](const std::string& bone, const Json& channels) {
         ForEach(channels, [&](const std::string& channel, const Json& keys) {
             animation.boneTracks.push_back({names.bones.Require(bone), ReadChoice<BoneChannel>(kChannelNames, channel),
-                                            ReadKeys<BoneTrack::Key>(keys, ReadBoneKey)});
+                                            ReadKeys<BoneTrack::Key>(tallies, keys, ReadBoneKey)});
         });
     });
     ForEachIn(json, "slots", [&](const std::string& slotName, const Json& keys) {
@@ -127,24 +155,28 @@ AnimationData ReadAnimation(const ArmatureNames& names, const std::string& name,
         const auto readKey = [&](float time, const Json& key) {
             return SlotTrack::Key{time, ReadDisplay(names.displays[slot], key[1])};
         };
-        animation.slotTracks.push_back({slot, ReadKeys<SlotTrack::Key>(keys, readKey)});
+        animation.slotTracks.push_back({slot, ReadKeys<SlotTrack::Key>(tallies, keys, readKey)});
     });
     return animation;
 }
 
-ArmatureData ReadArmature(const std::string& armatureName, const Json& json) {
+ArmatureData ReadArmature(Tallies& tallies, const std::string& armatureName, const Json& json) {
+    tallies.armatures.Add();
     ArmatureData armature{armatureName};
     ArmatureNames names;
     ForEachIn(json, "bones", [&](const std::string& name, const Json& value) {
+        tallies.bones.Add();
         armature.bones.push_back(ReadBone(names, name, value));
         names.bones.Add(name);
     });
     ForEachIn(json, "slots", [&](const std::string& name, const Json& value) {
-        armature.slots.push_back(ReadSlot(names, name, value));
+        tallies.slots.Add();
+        armature.slots.push_back(ReadSlot(tallies, names, name, value));
         names.slots.Add(name);
     });
     ForEachIn(json, "animations", [&](const std::string& name, const Json& value) {
-        armature.animations.push_back(ReadAnimation(names, name, value));
+        tallies.animations.Add();
+        armature.animations.push_back(ReadAnimation(tallies, names, name, value));
     });
     return armature;
 }
@@ -153,8 +185,10 @@ ArmatureData ReadArmature(const std::string& armatureName, const Json& json) {
 
 SkeletonData SkeletonData::Parse(std::string_view text) {
     SkeletonData data;
-    ForEachIn(ParseJson(text), "armatures",
-              [&](const std::string& name, const Json& json) { data.armatures.push_back(ReadArmature(name, json)); });
+    Tallies tallies;
+    ForEachIn(ParseJson(text, kMaxValues), "armatures", [&](const std::string& name, const Json& json) {
+        data.armatures.push_back(ReadArmature(tallies, name, json));
+    });
     if (data.armatures.empty()) throw Error("there is no armature");
     return data;
 }

@@ -50,6 +50,21 @@ struct ArmatureData {
 
 /// The content of a "skeleton.json". See docs/skeletons.md.
 struct SkeletonData {
+    /// The most that one file may hold of each kind, counted as it is read. The largest skeleton of the content, the
+    /// mascot's, holds 2 armatures with 46 bones, 40 slots, 58 displays and 26 animations with 330 tracks; the most
+    /// keys are 1846. A file of a few megabytes could otherwise hold millions of bones, which every figure built from
+    /// it would pose in every frame.
+    static constexpr int kMaxArmatures = 100;
+    static constexpr int kMaxBones = 2'000;
+    static constexpr int kMaxSlots = 2'000;
+    static constexpr int kMaxDisplays = 10'000;
+    static constexpr int kMaxAnimations = 1'000;
+    static constexpr int kMaxTracks = 20'000;
+    static constexpr int kMaxKeys = 50'000;
+    /// The most values of all kinds, which the file is refused past as it is parsed, before its tree takes memory. The
+    /// largest file of the content holds about 7000.
+    static constexpr size_t kMaxValues = 250'000;
+
     /// Throws an `Error` that names the place of the fault.
     static SkeletonData Parse(std::string_view text);
 

@@ -20,8 +20,10 @@ Rect ReadRegion(const Json& json, Vec2 pictureSize) {
 }  // namespace
 
 TextureAtlas TextureAtlas::Parse(std::string_view text, std::shared_ptr<Texture> texture) {
-    const Json json = ParseJson(text);
+    // A region is a list of four numbers, five values; the bound lets the count below say what is wrong.
+    const Json json = ParseJson(text, kMaxRegions * 6);
     if (!ExpectObject(json).contains("regions")) throw Error("\"regions\" is missing");
+    if (json["regions"].size() > kMaxRegions) throw Error("an atlas may have at most {} regions", kMaxRegions);
     TextureAtlas atlas{std::move(texture)};
     for (const auto& region : ExpectObject(json["regions"]).items()) {
         atlas.regions[region.key()] =
