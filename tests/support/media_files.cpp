@@ -58,8 +58,8 @@ std::string ClaimingSize(std::string jpeg, int width, int height) {
 }
 
 std::string WithScans(const std::string& jpeg, int scans) {
-    // A scan is its header's marker and what follows up to the next marker that is neither a stuffed byte nor a
-    // restart; the last one ends at the end of the image.
+    // A scan runs from its header's marker to the next marker, the last one to the end of the image. That one is
+    // repeated: the tables that it uses stay defined.
     std::vector<size_t> starts;
     for (size_t at = 2; at + 1 < jpeg.size(); ++at) {
         if (jpeg[at] == '\xFF' && jpeg[at + 1] == '\xDA') starts.push_back(at);
