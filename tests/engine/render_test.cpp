@@ -305,7 +305,7 @@ TEST(BitmapTest, AJpegInSeveralScansIsBoundedInItsScansAndInWhatItsDecodingTakes
         std::string error;
     } refused[] = {
         // A scan passes over every block of the picture, also when its data are missing.
-        {"many scans", test::ClaimingSize(test::WithScans(grey, 3000), 2048, 2048),
+        {"many scans", test::ClaimingSize(test::WithScans(grey, 3000), 1024, 1024),
          Format("damaged picture (more than {} scans)", Bitmap::kMaxScans)},
         // 700 bytes, whose coefficients would take 512 MiB.
         {"ink of the largest size",
