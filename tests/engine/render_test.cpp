@@ -1,5 +1,9 @@
 #include <png.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
@@ -10,6 +14,7 @@
 #include "support/colors.h"
 #include "support/engine_test.h"
 #include "support/media_files.h"
+#include "support/peak_memory.h"
 
 namespace pomari {
 namespace {
@@ -237,6 +242,113 @@ TEST(BitmapTest, APictureLargerThanABitmapMayBeIsRefusedOnItsHeaderAndASizeCheck
     EXPECT_THAT(seen, testing::ElementsAre(std::pair(16, 16), std::pair(16, 16)));
     // A check that throws stops the decoding.
     EXPECT_THROW(Bitmap::Decode(jpeg, [](int, int) { throw Error("no room"); }), Error);
+}
+
+/// Runs a decode, and gives how much this process's peak memory rose while it ran, or 0 where that count is not its
+/// own.
+int64_t PeakRiseOf(const std::function<void()>& decode) {
+    test::ResetPeakMemory();
+    const int64_t before = test::PeakMemory();
+    decode();
+    return test::kPeakIsTheProgramsOwn ? test::PeakMemory() - before : 0;
+}
+
+/// Far below what the files of these tests take when what they claim is taken.
+constexpr int64_t kLittleMemory = int64_t{24} << 20;
+
+TEST(BitmapTest, APngIsReadWithoutTakingWhatItsOtherChunksClaimOrUnpackTo) {
+    // 41 bytes, which end in the start of a chunk that claims two gigabytes.
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT"}) {
+        const std::string png = test::PngClaimingChunk(type, 0x7FFFFFFF);
+        const int64_t rise = PeakRiseOf([&] {
+            EXPECT_THAT([&] { Bitmap::Decode(png); },
+                        testing::ThrowsMessage<Error>(testing::StrEq("damaged picture (read beyond end of data)")));
+        });
+        EXPECT_LT(rise, kLittleMemory) << type;
+    }
+    // Half a megabyte of texts, each just within what the library would keep of one, which unpack to 500 MB.
+    const std::string texts = test::PngWithTexts(64, 7'900'000);
+    Bitmap bitmap;
+    EXPECT_LT(PeakRiseOf([&] { bitmap = Bitmap::Decode(texts); }), kLittleMemory);
+    EXPECT_EQ(bitmap.width, 16);
+    EXPECT_THAT(bitmap.At(0, 0), IsColor(Color{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1}));
+}
+
+TEST(BitmapTest, AJpegInSeveralScansIsBoundedInItsScansAndInWhatItsDecodingTakes) {
+    // A real progressive picture as wide as the widest in the content: red above blue.
+    constexpr int kWidth = 1700, kHeight = 720;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const bool isTop = i < kWidth * kHeight / 2;
+        pixels.insert(pixels.end(), {uint8_t{isTop ? uint8_t{255} : uint8_t{0}}, 0, isTop ? uint8_t{0} : uint8_t{255}});
+    }
+    std::vector<uint64_t> seen;
+    const Bitmap::WorkCheck work = [&](uint64_t bytes) { seen.push_back(bytes); };
+    const Bitmap wide = Bitmap::Decode(test::JpegOf(kWidth, kHeight, 3, pixels, true), {}, work);
+    ASSERT_EQ(wide.width, kWidth);
+    EXPECT_THAT(wide.At(0, 0), IsColor(kBlue));
+    EXPECT_THAT(wide.At(kWidth - 1, kHeight - 1), IsColor(kRed));
+    // Its coefficients, 128 bytes for each block of 8 x 8: the brightness in whole pairs of blocks each way, and the
+    // two colours at half the size.
+    EXPECT_THAT(seen, testing::ElementsAre(uint64_t{214 * 90 + 2 * 107 * 45} * 128));
+    // A picture in one scan takes no more than its rows.
+    seen.clear();
+    Bitmap::Decode(test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 0)), {}, work);
+    EXPECT_THAT(seen, testing::IsEmpty());
+
+    const std::string grey = test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 128), true);
+    EXPECT_EQ(Bitmap::Decode(test::WithScans(grey, Bitmap::kMaxScans)).width, 16);
+    EXPECT_THROW(Bitmap::Decode(grey, {}, [](uint64_t) { throw Error("no room"); }), Error);
+    const struct {
+        const char* name;
+        std::string file;
+        std::string error;
+    } refused[] = {
+        // A scan passes over every block of the picture, also when its data are missing.
+        {"many scans", test::ClaimingSize(test::WithScans(grey, 3000), 1024, 1024),
+         Format("damaged picture (more than {} scans)", Bitmap::kMaxScans)},
+        // 700 bytes, whose coefficients would take 512 MiB.
+        {"ink of the largest size",
+         test::ClaimingSize(test::JpegOf(16, 16, 4, std::vector<uint8_t>(1024, 128), true), 8192, 8192),
+         "would take 512 MiB beside its pixels to decode"},
+    };
+    for (const auto& each : refused) {
+        const int64_t rise = PeakRiseOf([&] {
+            EXPECT_THAT([&] { Bitmap::Decode(each.file, {}, work); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr(each.error)));
+        });
+        EXPECT_LT(rise, kLittleMemory) << each.name;
+    }
+}
+
+TEST(BitmapTest, ADecodeUnderWayWhenTheAppQuitsEndsWithAnError) {
+    const std::pair<const char*, std::string> files[] = {
+        {"png", Bitmap(64, 64, kRed).EncodePng()},
+        {"jpeg", test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 0))},
+        {"progressive jpeg", test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 0), true)},
+    };
+    std::vector<std::string> outcomes(std::size(files));
+    for (size_t i = 0; i < std::size(files); ++i) {
+        dispatcher::RunAsync([&, i] {
+            // The header is read; the rest goes on once the app has begun to quit.
+            const auto waitForQuit = [](int, int) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!dispatcher::IsStopping() && std::chrono::steady_clock::now() < deadline) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            };
+            try {
+                Bitmap::Decode(files[i].second, waitForQuit);
+                outcomes[i] = "decoded";
+            } catch (const Error& error) {
+                outcomes[i] = error.what();
+            }
+        });
+    }
+    dispatcher::Shutdown();
+    for (size_t i = 0; i < std::size(files); ++i) {
+        EXPECT_THAT(outcomes[i], testing::HasSubstr("stopped, as the app quits")) << files[i].first;
+    }
 }
 
 TEST_F(RenderTest, ADamagedPictureIsAnErrorThatNamesIt) {

@@ -1,7 +1,7 @@
 """usage: python3 seeds.py ASSETS CATALOGUE CONFIG FOUND OUTPUT
 
 Writes a small seed corpus for each fuzz target, and a dictionary for each, into OUTPUT/TARGET/ and OUTPUT/TARGET.dict:
-scenes, templates and skeletons from the built assets, replies made from the sample catalogue, the start-up data of
+scenes, templates, skeletons and pictures from the built assets, replies made from the sample catalogue, the start-up data of
 the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/, which once found a
 fault, join them.
 """
@@ -16,8 +16,13 @@ from pathlib import Path
 
 MAX_SEED_BYTES = 16 * 1024
 MAX_SKELETONS = 40
+MAX_PICTURES = 40
 DICTIONARY_WORDS = 400
 ZIP_WORDS = [b"PK\x03\x04", b"PK\x01\x02", b"PK\x05\x06", b"PK\x07\x08", b"../", b"/", b"./", b"\x00"]
+# The names of PNG chunks, and JPEG markers: start of frame (baseline, progressive), tables, scan, restart, end.
+PICTURE_WORDS = [b"IHDR", b"PLTE", b"tRNS", b"IDAT", b"IEND", b"gAMA", b"sRGB", b"iCCP", b"tEXt", b"zTXt", b"iTXt",
+                 b"sPLT", b"\x7f\xff\xff\xff", b"\xff\xc0", b"\xff\xc2", b"\xff\xc4", b"\xff\xdb", b"\xff\xda",
+                 b"\xff\xdd", b"\xff\xd0", b"\xff\xd9", b"\x20\x00"]
 
 
 def compact(value):
@@ -93,6 +98,11 @@ def skeleton_seeds(assets):
     return seeds
 
 
+def picture_seeds(assets):
+    pictures = small_files(assets, "**/*.png")[:MAX_PICTURES]
+    return {"%03d-%s" % (i, path.name): path.read_bytes() for i, path in enumerate(pictures)}
+
+
 def reply_seeds(catalogue):
     seeds = {}
     for key, records in catalogue.items():
@@ -159,6 +169,7 @@ def main():
         "replies": reply_seeds(json.loads(catalogue.read_text())),
         "startup": startup_seeds(json.loads(config.read_text())),
         "packages": package_seeds(assets),
+        "pictures": picture_seeds(assets),
     }
     for target, seeds in corpora.items():
         if (found / target).is_dir():
@@ -166,6 +177,8 @@ def main():
         write_seeds(output / target, seeds)
         if target == "packages":
             write_words(output / "packages.dict", ZIP_WORDS)
+        elif target == "pictures":
+            write_words(output / "pictures.dict", PICTURE_WORDS)
         else:
             write_dictionary(output / (target + ".dict"), seeds.values())
 

@@ -303,23 +303,45 @@ protected:
                          "]}");
         PublishFirstLevel();
     }
+
+    /// Publishes a scene that shows the picture in `file`, which is refused: the child sees that the scene could not
+    /// be loaded, the error names the level, the file and `why`, and the app took little memory for it.
+    void ExpectThePictureRefused(const std::string& file, const std::string& bytes, const std::string& why) {
+        PublishScene(R"({"name": "Picture", "components": {"SpriteRenderer": {"sprite": "Sprites/picture"}}})",
+                     {{"Sprites/" + file, bytes}});
+        const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
+        ExpectTheSceneNotToLoad();
+        if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+        const std::vector<std::string> errors = app->Errors();
+        EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("Level 21: "),
+                                                                HasSubstr("Sprites/" + file), HasSubstr(why))));
+        Quit(errors.size());
+    }
 };
 
 TEST_F(LevelAssetsJourneyTest, APictureWhoseHeaderClaimsMoreThanAPictureMayBeIsRefusedBeforeItIsDecoded) {
     // A few hundred bytes, which claim about a gigabyte of pixels.
     constexpr int kClaimedSide = 12000;
-    const std::string picture =
-        test::ClaimingSize(test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 128)), kClaimedSide, kClaimedSide);
-    PublishScene(R"({"name": "Panorama", "components": {"SpriteRenderer": {"sprite": "Sprites/panorama"}}})",
-                 {{"Sprites/panorama.jpg", picture}});
-    const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
-    ExpectTheSceneNotToLoad();
-    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
-    const std::vector<std::string> errors = app->Errors();
-    EXPECT_THAT(errors, testing::ElementsAre(
-                            testing::AllOf(testing::StartsWith("Level 21: "), HasSubstr("Sprites/panorama.jpg"),
-                                           HasSubstr(Format("cannot be {} x {} pixels", kClaimedSide, kClaimedSide)))));
-    Quit(errors.size());
+    ExpectThePictureRefused(
+        "picture.jpg",
+        test::ClaimingSize(test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 128)), kClaimedSide, kClaimedSide),
+        Format("cannot be {} x {} pixels", kClaimedSide, kClaimedSide));
+}
+
+TEST_F(LevelAssetsJourneyTest, APngWhoseChunkClaimsMoreThanTheFileHoldsIsRefusedWithoutTakingIt) {
+    // 41 bytes: a header, and the start of a text that claims two gigabytes.
+    ExpectThePictureRefused("picture.png", test::PngClaimingChunk("tEXt", 0x7FFFFFFF),
+                            "damaged picture (read beyond end of data)");
+}
+
+TEST_F(LevelAssetsJourneyTest, AJpegInMoreScansThanAPictureMayHaveIsRefusedSoon) {
+    // A megabyte, which packs into two kilobytes: a hundred thousand scans, each of them a pass over 2048 x 2048
+    // pixels.
+    ExpectThePictureRefused(
+        "picture.jpg",
+        test::ClaimingSize(test::WithScans(test::JpegOf(16, 16, 1, std::vector<uint8_t>(256, 128), true), 100'000),
+                           2048, 2048),
+        Format("damaged picture (more than {} scans)", Bitmap::kMaxScans));
 }
 
 TEST_F(LevelAssetsJourneyTest, ASoundLongerThanAClipMayPlayIsRefusedBeforeItIsDecoded) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 // clang-format on
+#include <png.h>
 
 #include <array>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 
 namespace pomari::test {
 
-std::string JpegOf(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
+std::string JpegOf(int width, int height, int channels, const std::vector<uint8_t>& pixels, bool progressive) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -28,6 +29,7 @@ std::string JpegOf(int width, int height, int channels, const std::vector<uint8_
     info.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     for (int y = 0; y < height; ++y) {
         auto* row = const_cast<JSAMPLE*>(&pixels[static_cast<size_t>(y) * width * channels]);
@@ -53,6 +55,82 @@ std::string ClaimingSize(std::string jpeg, int width, int height) {
         at += 2 + (static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
     }
     throw std::invalid_argument("no frame header in the JPEG file");
+}
+
+std::string WithScans(const std::string& jpeg, int scans) {
+    // A scan runs from its header's marker to the next marker, the last one to the end of the image. That one is
+    // repeated: the tables that it uses stay defined.
+    std::vector<size_t> starts;
+    for (size_t at = 2; at + 1 < jpeg.size(); ++at) {
+        if (jpeg[at] == '\xFF' && jpeg[at + 1] == '\xDA') starts.push_back(at);
+    }
+    const size_t end = jpeg.rfind("\xFF\xD9");
+    if (starts.empty() || end == std::string::npos || static_cast<int>(starts.size()) > scans) {
+        throw std::invalid_argument("not a progressive JPEG file of fewer scans");
+    }
+    const std::string last = jpeg.substr(starts.back(), end - starts.back());
+    std::string out = jpeg.substr(0, end);
+    for (auto count = static_cast<int>(starts.size()); count < scans; ++count) out += last;
+    return out + jpeg.substr(end);
+}
+
+namespace {
+
+uint32_t PngChecksum(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? crc >> 1 ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+std::string BigEndian(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+    return BigEndian(static_cast<uint32_t>(data.size())) + type + data + BigEndian(PngChecksum(type + data));
+}
+
+void AppendToString(png_structp png, png_bytep data, size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+}  // namespace
+
+std::string PngClaimingChunk(const std::string& type, uint32_t length) {
+    // Width, height, 8 bits of RGB, and the usual compression, filters and no interlacing.
+    const std::string header = BigEndian(5) + BigEndian(3) + std::string("\x08\x02\x00\x00\x00", 5);
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + BigEndian(length) + type;
+}
+
+std::string PngWithTexts(int chunks, size_t textSize) {
+    constexpr int kSide = 16;
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, &AppendToString, nullptr);
+    png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::string text(textSize, 'a');
+    png_text chunk{.compression = PNG_TEXT_COMPRESSION_zTXt, .key = const_cast<char*>("Comment"), .text = text.data()};
+    png_set_text(png, info, &chunk, 1);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(kSide * 3, 200);
+    for (int y = 0; y < kSide; ++y) png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+
+    // The encoder writes the one chunk; the file holds it over and over.
+    const size_t at = bytes.find("zTXt") - 4;
+    const size_t size =
+        12 + (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24 | static_cast<uint8_t>(bytes[at + 1]) << 16 |
+              static_cast<uint8_t>(bytes[at + 2]) << 8 | static_cast<uint8_t>(bytes[at + 3]));
+    std::string repeated;
+    for (int i = 0; i < chunks; ++i) repeated += bytes.substr(at, size);
+    return bytes.replace(at, size, repeated);
 }
 
 namespace {

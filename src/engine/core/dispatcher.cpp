@@ -15,6 +15,7 @@ namespace pomari {
 namespace {
 
 std::atomic<int> activities = 0;
+std::atomic<bool> stopping = false;
 
 struct Task {
     std::function<void()> run;
@@ -103,13 +104,18 @@ void RunQueued() {
 }
 
 void Shutdown() {
+    stopping = true;
     while (true) {
         pool.Join();
         const std::vector<Task> tasks = TakeMainQueue();
-        if (tasks.empty()) return;
+        if (tasks.empty()) break;
         for (const Task& task : tasks) Guard(task.run);
     }
+    // Whatever quitting starts after this runs to its end, until the next wait.
+    stopping = false;
 }
+
+bool IsStopping() { return stopping; }
 
 }  // namespace dispatcher
 }  // namespace pomari

@@ -33,6 +33,9 @@ bool IsMainThread();
 void RunQueued();
 /// Finishes every job, and whatever the jobs queue, and joins the workers.
 void Shutdown();
+/// True while `Shutdown` waits for the jobs, at quit: a long job, such as decoding a picture, may end early then, with
+/// an error, since nobody will see its result.
+bool IsStopping();
 
 }  // namespace dispatcher
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
 #include "engine/platform/sdl_thread.h"
 
@@ -61,29 +62,107 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
 
 namespace {
 
-/// Refuses a size beyond the limit, and lets `check` see it, before any memory is taken for the pixels.
-Bitmap StartBitmap(int64_t width, int64_t height, const Bitmap::SizeCheck& check) {
+constexpr const char* kStopped = "stopped, as the app quits";
+
+/// Refuses a size beyond the limit, and lets the checks see it and what decoding takes beside it, before any memory is
+/// taken for the pixels.
+Bitmap StartBitmap(int64_t width, int64_t height, uint64_t workBytes, const Bitmap::SizeCheck& check,
+                   const Bitmap::WorkCheck& work) {
     CheckSize(width, height);
     if (check) check(static_cast<int>(width), static_cast<int>(height));
+    if (workBytes > Bitmap::kMaxWorkBytes) {
+        throw Error(
+            "a picture of {} x {} pixels in several scans would take {} MiB beside its pixels to decode, more "
+            "than the {} MiB that one may take",
+            width, height, (workBytes + (1 << 20) - 1) >> 20, Bitmap::kMaxWorkBytes >> 20);
+    }
+    if (work && workBytes > 0) work(workBytes);
     return Bitmap(static_cast<int>(width), static_cast<int>(height));
+}
+
+/// The decoder of one PNG file in memory, and where it jumps back to when it fails, as the JPEG reader below. Through
+/// the library's own calls rather than its simplified ones, which keep every text chunk, up to a thousand of 8 MB each,
+/// and take what a chunk claims before they find that the file is shorter.
+struct PngReader {
+    explicit PngReader(std::string_view bytes) : left(bytes) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, [](png_structp, png_const_charp) {});
+        info = png ? png_create_info_struct(png) : nullptr;
+        if (!info) {
+            png_destroy_read_struct(&png, nullptr, nullptr);
+            throw Error("Cannot decode a picture: out of memory");
+        }
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    [[noreturn]] static void Fail(png_structp png, png_const_charp text) {
+        auto& reader = *static_cast<PngReader*>(png_get_error_ptr(png));
+        std::snprintf(reader.message, sizeof reader.message, "%s", text);
+        png_longjmp(png, 1);
+    }
+
+    static void Read(png_structp png, png_bytep data, size_t size) {
+        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (size > reader.left.size()) png_error(png, "read beyond end of data");
+        std::memcpy(data, reader.left.data(), size);
+        reader.left.remove_prefix(size);
+    }
+
+    std::string_view left;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    char message[256] = {};
+};
+
+bool ReadPngHeader(PngReader& reader) {
+    png_structp png = reader.png;
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &reader, &PngReader::Read);
+    // Only the pixels, the palette and what says how bright the colours are. A chunk that is skipped is passed over a
+    // kilobyte at a time, so that one that claims more than the file holds ends the reading at the end of the file;
+    // the bound on what the library takes for one is for any that it keeps beyond these.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    static constexpr png_byte kBrightness[] = {'g', 'A', 'M', 'A', '\0', 's', 'R', 'G', 'B', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kBrightness, 2);
+    png_set_chunk_malloc_max(png, Bitmap::kMaxChunkBytes);
+    png_set_read_status_fn(png, [](png_structp png, png_uint_32, int) {
+        if (dispatcher::IsStopping()) png_error(png, kStopped);
+    });
+    png_read_info(png, reader.info);
+
+    // Eight bits of straight RGBA, in the file's brightness as sRGB shows it, whatever the file's own layout.
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, reader.info);
+    if (png_get_rowbytes(png, reader.info) != png_get_image_width(png, reader.info) * 4) {
+        png_error(png, "a layout that does not read as RGBA");
+    }
+    return true;
+}
+
+bool ReadPngRows(PngReader& reader, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_read_image(reader.png, rows);
+    png_read_end(reader.png, nullptr);
+    return true;
 }
 
 /// In one pass, straight into the bitmap's rows from the bottom: through SDL_image, a picture would be copied twice
 /// more, to convert it and to turn it over.
 Bitmap DecodePng(std::string_view bytes, const Bitmap::SizeCheck& check) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, &png_image_free);
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        throw Error("damaged picture ({})", image.message);
-    }
-    image.format = PNG_FORMAT_RGBA;
-    // libpng keeps each side below 2^31.
-    Bitmap bitmap = StartBitmap(image.width, image.height, check);
-    // A negative stride gives the rows from the bottom.
-    const int stride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
-    if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), stride, nullptr)) {
-        throw Error("damaged picture ({})", image.message);
-    }
+    PngReader reader(bytes);
+    if (!ReadPngHeader(reader)) throw Error("damaged picture ({})", reader.message);
+    Bitmap bitmap = StartBitmap(png_get_image_width(reader.png, reader.info),
+                                png_get_image_height(reader.png, reader.info), 0, check, {});
+    const size_t rowSize = static_cast<size_t>(bitmap.width) * 4;
+    std::vector<png_bytep> rows(bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) rows[y] = &bitmap.rgba[(bitmap.height - 1 - y) * rowSize];
+    if (!ReadPngRows(reader, rows.data())) throw Error("damaged picture ({})", reader.message);
     return bitmap;
 }
 
@@ -97,6 +176,11 @@ struct JpegReader {
         errors.output_message = [](j_common_ptr) {};
         info.client_data = this;
         jpeg_create_decompress(&info);
+        // The coefficients of a picture in several scans are the one large part; room for its other buffers too. The
+        // library has no files to spill to, and fails beyond this.
+        info.mem->max_memory_to_use = static_cast<long>(Bitmap::kMaxWorkBytes + kBuffers);
+        progress.progress_monitor = &Watch;
+        info.progress = &progress;
     }
     ~JpegReader() { jpeg_destroy_decompress(&info); }
     JpegReader(const JpegReader&) = delete;
@@ -108,11 +192,44 @@ struct JpegReader {
         std::longjmp(reader.failed, 1);
     }
 
+    /// Seen before each part of a scan is read and each row is given out.
+    static void Watch(j_common_ptr common) {
+        auto& reader = *static_cast<JpegReader*>(common->client_data);
+        if (reader.info.input_scan_number > Bitmap::kMaxScans) {
+            std::snprintf(reader.message, sizeof reader.message, "more than %d scans", Bitmap::kMaxScans);
+        } else if (dispatcher::IsStopping()) {
+            std::snprintf(reader.message, sizeof reader.message, "%s", kStopped);
+        } else {
+            return;
+        }
+        std::longjmp(reader.failed, 1);
+    }
+
+    /// What the library takes for a picture's rows on the way, at most, beside the coefficients.
+    static constexpr uint64_t kBuffers = uint64_t{16} << 20;
+
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf failed{};
     char message[JMSG_LENGTH_MAX] = {};
+    /// What decoding takes beside the pixels, once the header is read.
+    uint64_t workBytes = 0;
 };
+
+/// A picture in several scans, progressive or not, is gathered whole as coefficients before it gives a row: a block of
+/// 64 of two bytes each for every 8 x 8 pixels of each component, rounded up to whole groups of blocks.
+uint64_t CoefficientBytes(j_decompress_ptr info) {
+    if (!jpeg_has_multiple_scans(info)) return 0;
+    const auto roundUp = [](uint64_t value, uint64_t step) { return (value + step - 1) / step * step; };
+    uint64_t bytes = 0;
+    for (int i = 0; i < info->num_components; ++i) {
+        const jpeg_component_info& part = info->comp_info[i];
+        bytes += roundUp(part.width_in_blocks, part.h_samp_factor) *
+                 roundUp(part.height_in_blocks, part.v_samp_factor) * sizeof(JBLOCK);
+    }
+    return bytes;
+}
 
 bool ReadJpegHeader(JpegReader& reader, std::string_view bytes) {
     if (setjmp(reader.failed)) return false;
@@ -121,6 +238,7 @@ bool ReadJpegHeader(JpegReader& reader, std::string_view bytes) {
     // Four bytes a pixel in every case, so that the rows are the bitmap's own.
     const bool isInk = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
     reader.info.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+    reader.workBytes = CoefficientBytes(&reader.info);
     return true;
 }
 
@@ -147,10 +265,10 @@ void InkToRgba(std::vector<uint8_t>& pixels) {
 }
 
 /// Also in one pass into the rows, after the header has given the size.
-Bitmap DecodeJpeg(std::string_view bytes, const Bitmap::SizeCheck& check) {
+Bitmap DecodeJpeg(std::string_view bytes, const Bitmap::SizeCheck& check, const Bitmap::WorkCheck& work) {
     JpegReader reader;
     if (!ReadJpegHeader(reader, bytes)) throw Error("damaged picture ({})", reader.message);
-    Bitmap bitmap = StartBitmap(reader.info.image_width, reader.info.image_height, check);
+    Bitmap bitmap = StartBitmap(reader.info.image_width, reader.info.image_height, reader.workBytes, check, work);
     if (!ReadJpegRows(reader, bitmap.rgba.data(), static_cast<size_t>(bitmap.width) * 4)) {
         throw Error("damaged picture ({})", reader.message);
     }
@@ -160,9 +278,9 @@ Bitmap DecodeJpeg(std::string_view bytes, const Bitmap::SizeCheck& check) {
 
 }  // namespace
 
-Bitmap Bitmap::Decode(std::string_view bytes, const SizeCheck& check) {
+Bitmap Bitmap::Decode(std::string_view bytes, const SizeCheck& check, const WorkCheck& work) {
     if (bytes.starts_with("\x89PNG")) return DecodePng(bytes, check);
-    if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(bytes, check);
+    if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(bytes, check, work);
     throw Error("not a PNG or JPEG picture");
 }
 

@@ -33,9 +33,12 @@ void Unpremultiply(std::vector<uint8_t>& rgba) {
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     AssetBudget::Share share;
-    auto texture = std::make_shared<Texture>(Bitmap::Decode(file.bytes, [&](int width, int height) {
-        share = file.source.TakeFromBudget(static_cast<uint64_t>(width) * height * 4);
-    }));
+    // Given back as this returns: the pixels stay, what decoding them took on the way goes.
+    AssetBudget::Share work;
+    auto texture = std::make_shared<Texture>(Bitmap::Decode(
+        file.bytes,
+        [&](int width, int height) { share = file.source.TakeFromBudget(static_cast<uint64_t>(width) * height * 4); },
+        [&](uint64_t bytes) { work = file.source.TakeFromBudget(bytes); }));
     texture->budgetShare = std::move(share);
     return texture;
 }
