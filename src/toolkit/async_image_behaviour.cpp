@@ -53,26 +53,35 @@ void WriteCacheFile(const std::string& cacheFile, std::string_view bytes, const 
 Decoded Decode(const std::string& address, std::string_view bytes, const std::string& cacheFile) {
     Decoded decoded;
     AssetBudget::Share share;
+    // Given back once the decode has ended: the pixels stay, what decoding them took on the way goes.
+    AssetBudget::Share work;
+    const auto take = [&](uint64_t size, const std::string& what) {
+        try {
+            return PictureBudget()->Take(size);
+        } catch (const Error&) {
+            decoded.isRefused = true;
+            log::Warning(
+                "The picture at {} is not shown: {} would take {}, and of the {} that the pictures from addresses may "
+                "hold at once {} are left",
+                url::WithoutQuery(address), what, AssetBudget::SizeText(size),
+                AssetBudget::SizeText(AssetBudget::kMaxBytes), AssetBudget::SizeText(PictureBudget()->Left()));
+            throw;
+        }
+    };
     Bitmap bitmap;
     try {
-        bitmap = Bitmap::Decode(bytes, [&](int width, int height) {
-            const uint64_t size = static_cast<uint64_t>(width) * height * kBytesPerPixel;
-            try {
-                share = PictureBudget()->Take(size);
-            } catch (const Error&) {
-                decoded.isRefused = true;
-                log::Warning(
-                    "The picture at {} is not shown: its {} x {} pixels would take {}, and of the {} that the pictures "
-                    "from addresses may hold at once {} are left",
-                    url::WithoutQuery(address), width, height, AssetBudget::SizeText(size),
-                    AssetBudget::SizeText(AssetBudget::kMaxBytes), AssetBudget::SizeText(PictureBudget()->Left()));
-                throw;
-            }
-        });
+        bitmap = Bitmap::Decode(
+            bytes,
+            [&](int width, int height) {
+                share = take(static_cast<uint64_t>(width) * height * kBytesPerPixel,
+                             Format("its {} x {} pixels", width, height));
+            },
+            [&](uint64_t size) { work = take(size, "decoding it beside its pixels"); });
     } catch (const Error&) {
         if (decoded.isRefused) return decoded;
         throw;
     }
+    work = {};
     if (!cacheFile.empty()) {
         try {
             WriteCacheFile(cacheFile, bytes, bitmap);

@@ -103,6 +103,27 @@ TEST_F(AsyncImageTest, ALargePictureIsHeldOnceAsItIsCachedAsAPngAndTheCacheShows
     }
 }
 
+TEST_F(AsyncImageTest, WhatAPictureTakesWhileItDecodesCountsInTheBudgetToo) {
+    // The first holds two thirds of the budget. The pixels of the second fit in the rest, but not with the
+    // coefficients that its scans are gathered in as it decodes.
+    constexpr int kWidth = 4096, kHeight = 6144;
+    const std::string held = Bitmap(8192, 8192, kRed).EncodePng();
+    const std::string scans = test::JpegOf(kWidth, kHeight, 3, std::vector<uint8_t>(size_t{kWidth} * kHeight * 3, 128),
+                                           /*progressive=*/true);
+    scripted.Answer([&](const auto& request, const auto& connection) {
+        connection.Reply(200, request.Path().ends_with(".png") ? held : scans);
+    });
+    EXPECT_THAT(Show(scripted.Url("held.png"), image), ElementsAre(true));
+    Image& other = Spawn<Image>();
+    EXPECT_THAT(Show(scripted.Url("scans.jpg"), other), ElementsAre(false));
+    EXPECT_TRUE(WasLogged("scans.jpg is not shown: decoding it beside its pixels would take"));
+
+    // Once the first has gone, it fits.
+    image.sprite = nullptr;
+    EXPECT_THAT(Show(scripted.Url("scans.jpg"), other), ElementsAre(true));
+    scripted.Stop();
+}
+
 TEST_F(AsyncImageTest, AFailedFetchCallsBackAndKeepsThePlaceholder) {
     const std::string picture = Bitmap(1, 1, kRed).EncodePng();
     EXPECT_THAT(Show("", image), ElementsAre(false));
