@@ -7,7 +7,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image libpng libjpeg SDL2_mixer epoxy freetype2)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 libpng libjpeg SDL2_mixer epoxy freetype2)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(NetAndStorage REQUIRED IMPORTED_TARGET libcurl libsecret-1 libzip)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

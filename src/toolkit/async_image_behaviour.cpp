@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/url.h"
-#include "engine/render/png_encoder.h"
 #include "engine/storage/files.h"
 #include "packages/path_helper.h"
 #include "toolkit/cache_hash.h"
@@ -46,7 +45,7 @@ struct Decoded {
 /// The cache holds PNG files. One that came as a PNG is written as it came, since encoding it again would take a copy
 /// of its pixels; any other is encoded as one straight from the bitmap.
 void WriteCacheFile(const std::string& cacheFile, std::string_view bytes, const Bitmap& bitmap) {
-    files::WriteByRename(cacheFile, bytes.starts_with("\x89PNG") ? std::string(bytes) : png::Encode(bitmap));
+    files::WriteByRename(cacheFile, bytes.starts_with("\x89PNG") ? std::string(bytes) : bitmap.EncodePng());
 }
 
 /// On a worker. The budget sees the picture's size from its header, before memory is taken for its pixels.

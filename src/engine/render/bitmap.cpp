@@ -1,6 +1,5 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 // The library's header needs FILE to be declared before it.
@@ -11,38 +10,19 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/error.h"
-#include "engine/platform/sdl_thread.h"
 
 namespace pomari {
 namespace {
 
 constexpr int kMaxSide = 8192;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
-
-void StartCodecs() {
-    PrepareThreadForSdl();
-    // The library would do this by itself, but not safely from several threads.
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
-}
-
-uint8_t* RowFromBottom(SDL_Surface& surface, int y) {
-    return static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
-}
-
 uint8_t ToByte(float part) { return static_cast<uint8_t>(std::lround(std::clamp(part, 0.0f, 1.0f) * 255)); }
-
-size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-}
 
 void CheckSize(int64_t width, int64_t height) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
@@ -285,17 +265,28 @@ Bitmap Bitmap::Decode(std::string_view bytes, const SizeCheck& check, const Work
 }
 
 std::string Bitmap::EncodePng() const {
-    StartCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) throw Error("Cannot encode a picture: {}", SDL_GetError());
-    const size_t rowSize = width * 4;
-    for (int y = 0; y < height; ++y) std::memcpy(RowFromBottom(*surface, y), &rgba[y * rowSize], rowSize);
+    // Straight from the rows into a growing buffer, so that no copy of the pixels is made beside the file's bytes: for
+    // a picture as large as a bitmap may be, a copy would double what it takes.
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::unique_ptr<FILE, decltype(&std::fclose)> stream(open_memstream(&buffer, &size), &std::fclose);
+    if (!stream) throw Error("Cannot encode a picture: no memory for its file");
 
-    std::string bytes;
-    SDL_RWops stream{.write = AppendToString};
-    stream.hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw Error("Cannot encode a picture: {}", IMG_GetError());
-    return bytes;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    // A negative stride gives the rows from the bottom, as the bitmap holds them.
+    const int stride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
+    const bool written = png_image_write_to_stdio(&image, stream.get(), 0, rgba.data(), stride, nullptr) != 0;
+    const std::string failure = image.message;
+    png_image_free(&image);
+    // Closing the stream settles the buffer and its size.
+    const bool closed = std::fclose(stream.release()) == 0;
+    const std::unique_ptr<char, decltype(&std::free)> owned(buffer, &std::free);
+    if (!written) throw Error("Cannot encode a picture: {}", failure);
+    if (!closed) throw Error("Cannot encode a picture: no memory for its file");
+    return {buffer, size};
 }
 
 Color Bitmap::At(int x, int y) const {
