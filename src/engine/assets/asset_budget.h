@@ -51,9 +51,13 @@ public:
     /// Throws an `Error` when `bytes` more would pass the budget, so that the asset is refused before it is decoded.
     Share Take(uint64_t bytes);
     uint64_t Used() const { return used; }
-    uint64_t Left() const { return kMaxBytes - std::min<uint64_t>(used, kMaxBytes); }
+    uint64_t Left() const { return Left(used); }
 
 private:
+    static uint64_t Left(uint64_t used) { return kMaxBytes - std::min(used, kMaxBytes); }
+    /// Takes `more` for an asset that holds `held` of this budget already, or throws an `Error` that says why not.
+    void Reserve(uint64_t more, uint64_t held);
+
     std::atomic<uint64_t> used = 0;
 };
 
