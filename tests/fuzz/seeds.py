@@ -1,8 +1,8 @@
 """usage: python3 seeds.py ASSETS CATALOGUE CONFIG FOUND OUTPUT
 
 Writes a small seed corpus for each fuzz target, and a dictionary for each, into OUTPUT/TARGET/ and OUTPUT/TARGET.dict:
-scenes, templates and skeletons from the built assets, replies made from the sample catalogue, the start-up data of
-the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/, which once found a
+scenes, templates, skeletons and sounds from the built assets, replies made from the sample catalogue, the start-up
+data of the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/, which once found a
 fault, join them.
 """
 
@@ -10,7 +10,9 @@ import io
 import json
 import shutil
 import stat
+import subprocess
 import sys
+import tempfile
 import zipfile
 from pathlib import Path
 
@@ -18,6 +20,8 @@ MAX_SEED_BYTES = 16 * 1024
 MAX_SKELETONS = 40
 DICTIONARY_WORDS = 400
 ZIP_WORDS = [b"PK\x03\x04", b"PK\x01\x02", b"PK\x05\x06", b"PK\x07\x08", b"../", b"/", b"./", b"\x00"]
+SOUND_WORDS = [b"OggS", b"\x01vorbis", b"\x03vorbis", b"\x05vorbis", b"ID3\x03\x00", b"ID3\x04\x00", b"TIT2",
+               b"TXXX", b"APIC", b"\xff\xfb", b"\xff\xf3", b"\xff\xe3", b"Xing", b"Info", b"LAME"]
 
 
 def compact(value):
@@ -149,6 +153,22 @@ def package_seeds(assets):
     }
 
 
+def sound_seeds(assets):
+    seeds = {"%03d-%s" % (i, path.name): path.read_bytes() for i, path in enumerate(small_files(assets, "Audios/**/*.ogg"))}
+    # The built sounds are all OGG files; MP3 ones come from the same tool that made them, with and without a tag.
+    with tempfile.TemporaryDirectory() as folder:
+        for rate, channels in (("8000", "1"), ("44100", "2")):
+            path = Path(folder) / ("tone-%s.mp3" % rate)
+            subprocess.run(["sox", "-n", "-r", rate, "-c", channels, str(path), "synth", "0.5", "sine", "440"], check=True)
+            frames = path.read_bytes()[:MAX_SEED_BYTES // 2]
+            title = b"\x00A title"
+            frame = b"TIT2" + len(title).to_bytes(4, "big") + b"\x00\x00" + title
+            size = bytes((len(frame) >> shift) & 0x7F for shift in (21, 14, 7, 0))
+            seeds[path.name] = frames
+            seeds["tagged-" + path.name] = b"ID3\x03\x00\x00" + size + frame + frames
+    return seeds
+
+
 def main():
     if len(sys.argv) != 6:
         sys.exit(__doc__)
@@ -159,6 +179,7 @@ def main():
         "replies": reply_seeds(json.loads(catalogue.read_text())),
         "startup": startup_seeds(json.loads(config.read_text())),
         "packages": package_seeds(assets),
+        "sounds": sound_seeds(assets),
     }
     for target, seeds in corpora.items():
         if (found / target).is_dir():
@@ -166,6 +187,8 @@ def main():
         write_seeds(output / target, seeds)
         if target == "packages":
             write_words(output / "packages.dict", ZIP_WORDS)
+        elif target == "sounds":
+            write_words(output / "sounds.dict", SOUND_WORDS)
         else:
             write_dictionary(output / (target + ".dict"), seeds.values())
 

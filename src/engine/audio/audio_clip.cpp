@@ -17,9 +17,10 @@
 namespace pomari {
 namespace {
 
-constexpr uint64_t kMaxBytes = static_cast<uint64_t>(AudioClip::kMaxLength) * Mixer::kBytesPerSecond;
+/// What the longest clip holds decoded.
+constexpr uint64_t kMaxDecoded = static_cast<uint64_t>(AudioClip::kMaxLength) * Mixer::kBytesPerSecond;
 
-/// The library knows many more formats, whose decoders downloaded bytes have no reason to reach.
+/// Bytes of another kind, such as a server's error page, are refused before any reader sees them.
 bool LooksLikeOggOrMp3(std::string_view bytes) {
     return bytes.starts_with("OggS") || bytes.starts_with("ID3") || bytes.starts_with('\xFF');
 }
@@ -76,7 +77,7 @@ AudioClip::AudioClip(std::string_view bytes, const AssetSource* source) : sample
     // What a file says of its length counts for nothing: the samples are counted as they come out.
     GrowingSamples decoded;
     SoundFile(bytes).Decode([&](std::span<const int16_t> piece) {
-        if (decoded.Size() + piece.size_bytes() > kMaxBytes) {
+        if (decoded.Size() + piece.size_bytes() > kMaxDecoded) {
             throw Error("a sound may play {} minutes at most, and this one plays longer", kMaxLength / 60);
         }
         budgetShare.Add(piece.size_bytes());
@@ -86,6 +87,7 @@ AudioClip::AudioClip(std::string_view bytes, const AssetSource* source) : sample
     const auto size = static_cast<Uint32>(decoded.Size());
     buffer.reset(decoded.Release());
 
+    // The library makes a chunk only while the output is open, and sets its thread's error text when it cannot.
     PrepareThreadForSdl();
     const auto outputIsOpen = Mixer::KeepOpen();
     samples.reset(Mix_QuickLoad_RAW(buffer.get(), size));
