@@ -113,12 +113,7 @@ private:
     Track sound;
 };
 
-void SoundFile::LoadDecoders() {
-    try {
-        av::Open();
-    } catch (const Error&) {
-    }
-}
+void SoundFile::LoadDecoders() { av::Load(); }
 
 SoundFile::SoundFile(std::string_view bytes) : reader(std::make_unique<Reader>(bytes)) {}
 

@@ -82,8 +82,8 @@ void LoadAll() {
 
 }  // namespace
 
-void Open() {
-    // A failure is kept, so that every later video reports it too rather than finding half the functions.
+std::string_view Load() {
+    // A failure is kept, so that every later video or sound reports it too rather than finding half the functions.
     static const std::string failure = [] {
         try {
             LoadAll();
@@ -92,7 +92,12 @@ void Open() {
             return std::string(error.what());
         }
     }();
-    if (!failure.empty()) throw Error(failure);
+    return failure;
+}
+
+void Open() {
+    const std::string_view failure = Load();
+    if (!failure.empty()) throw Error(std::string(failure));
 }
 
 void Check(int result) {

@@ -8,12 +8,15 @@ extern "C" {
 }
 
 #include <memory>
+#include <string_view>
 
 /// The decoding libraries' functions that the video and the sounds use, found when the first of them is decoded. Linked
 /// to the program, those libraries would bring a hundred more with them and slow every start.
 namespace pomari::av {
 
-/// Loads the libraries once; throws when they are missing. Safe to call from any thread.
+/// Loads the libraries once, and gives why they could not be loaded, or nothing. Safe to call from any thread.
+std::string_view Load();
+/// The same, throwing when they are missing.
 void Open();
 
 // The argument is the name being declared, which cannot stand in brackets.
