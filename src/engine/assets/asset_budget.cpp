@@ -57,7 +57,7 @@ void AssetBudget::Reserve(uint64_t more, uint64_t held) {
     uint64_t before = used;
     do {
         if (more > Left(before)) {
-            // An asset that has taken some already is still being decoded, and would take more again.
+            // An asset that holds some already is being decoded, and stops here short of its whole size.
             throw Error(
                 "it would take {}{} decoded, and with the {} that are in use pass the {} that the pictures and "
                 "sounds of one level may take together",
