@@ -36,16 +36,17 @@ struct Bytes {
     static int64_t Seek(void* opaque, int64_t offset, int whence) {
         auto& self = *static_cast<Bytes*>(opaque);
         const auto size = std::ssize(self.all);
-        int64_t to = offset;
+        int64_t from = 0;
         switch (whence & ~AVSEEK_FORCE) {
             case AVSEEK_SIZE: return size;
             case SEEK_SET: break;
-            case SEEK_CUR: to += self.at; break;
-            case SEEK_END: to += size; break;
+            case SEEK_CUR: from = self.at; break;
+            case SEEK_END: from = size; break;
             default: return AVERROR(EINVAL);
         }
-        if (to < 0 || to > size) return AVERROR(EINVAL);
-        return self.at = to;
+        // Compared before it is added, since an offset that a file's claims lead to may be of any size.
+        if (offset < -from || offset > size - from) return AVERROR(EINVAL);
+        return self.at = from + offset;
     }
 };
 
