@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/protected_storage.h"
 #include "engine/tween/tween.h"
+#include "engine/video/sound_file.h"
 
 namespace pomari {
 
@@ -60,6 +61,11 @@ void Engine::Step() {
     // Nothing is drawn before it has started.
     Scene::StartComponents();
     Preferences::Save();
+}
+
+void Engine::OpenSoundDevice() {
+    mixer.OpenDevice();
+    dispatcher::RunAsync(&SoundFile::LoadDecoders);
 }
 
 }  // namespace pomari

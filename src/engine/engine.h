@@ -19,9 +19,10 @@ public:
     /// Runs one frame, without drawing it.
     void Step();
 
-    /// Moves the sound from the silent output that the engine starts with to the sound device. Call it once the first
-    /// picture is shown, because finding the device can take a tenth of a second.
-    void OpenSoundDevice() { mixer.OpenDevice(); }
+    /// Moves the sound from the silent output that the engine starts with to the sound device, and has the decoders of
+    /// sounds loaded on a worker. Call it once the first picture is shown, because finding the device can take a tenth
+    /// of a second, and loading the decoders a few hundredths, which the first clip would otherwise wait for.
+    void OpenSoundDevice();
 
 private:
     Mixer mixer;

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/error.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
@@ -71,6 +73,23 @@ TEST_F(AssetBudgetTest, TheBundlesOfOneOwnerShareABudgetThatAFreedAssetGivesBack
     EXPECT_TRUE(first->Require<AudioClip>("sound"));
 }
 
+TEST_F(AssetBudgetTest, ASoundIsChargedWhatItDecodesAndRefusedOnceItPassesWhatIsLeft) {
+    const std::string sound = SecondOfSound(dataFolder);
+    const auto bundle =
+        std::make_shared<Bundle>(dataFolder.Write("sounds", test::PackZip({{"a.ogg", sound}, {"b.ogg", sound}})),
+                                 Bundle::Options{.owner = "Level 9"});
+    const auto budget = AssetBudget::Of("Level 9");
+    const auto first = bundle->Require<AudioClip>("a");
+    const auto decoded = static_cast<uint64_t>(std::llround(first->Length() * Mixer::kBytesPerSecond));
+    EXPECT_EQ(budget->Used(), decoded);
+
+    // Room for half of the other.
+    const AssetBudget::Share held = budget->Take(budget->Left() - decoded / 2);
+    const uint64_t used = budget->Used();
+    ExpectPastTheBudget([&] { bundle->Require<AudioClip>("b"); }, "Level 9: b.ogg: it would take ");
+    EXPECT_EQ(budget->Used(), used);
+}
+
 TEST(AssetBudgetShareTest, GrowsAsItsAssetDecodesUntilTheBudgetIsSpentAndGivesAllBack) {
     const auto budget = std::make_shared<AssetBudget>();
     AssetBudget::Share held = budget->Take(AssetBudget::kMaxBytes - (uint64_t{200} << 10));
@@ -82,7 +101,8 @@ TEST(AssetBudgetShareTest, GrowsAsItsAssetDecodesUntilTheBudgetIsSpentAndGivesAl
         growing.Add(190'000);
         ADD_FAILURE() << "Grew past the budget";
     } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("it would take 186 KiB decoded, and with the 384 MiB that are in use"));
+        EXPECT_THAT(error.what(),
+                    HasSubstr("it would take 286 KiB or more decoded, and with the 384 MiB that are in use"));
     }
     EXPECT_EQ(growing.Bytes(), uint64_t{100} << 10);
     growing = {};

@@ -8,20 +8,35 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/sound_length.h"
+#include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/game_time.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/media_files.h"
+#include "support/peak_memory.h"
 #include "support/threads.h"
 
 namespace pomari {
 namespace {
 
+using testing::HasSubstr;
+
 class AudioTest : public test::EngineTest {
 protected:
+    /// What a clip of the longest length holds decoded.
+    static constexpr int64_t kMaxDecoded = static_cast<int64_t>(AudioClip::kMaxLength) * Mixer::kBytesPerSecond;
+    /// Far below what decoding any of the long sounds of these tests whole takes.
+    static constexpr int64_t kLittleMemory = int64_t{32} << 20;
+
+    /// Runs a command that makes the file, and gives its bytes.
+    std::string Made(const std::string& file, const std::vector<std::string>& command) {
+        EXPECT_EQ(test::ChildProcess(command).Wait(), 0) << file;
+        return files::Read(file).value();
+    }
+
     std::shared_ptr<AudioClip> HalfSecondTone(const std::string& file) {
         EXPECT_EQ(test::ChildProcess(
                       {"sox", "-n", "-r", "22050", dataFolder / file, "synth", "0.5", "sine", "440", "vol", "0.5"})
@@ -57,26 +72,49 @@ TEST_F(AudioTest, ADamagedSoundIsAnErrorThatNamesIt) {
     }
 }
 
-TEST_F(AudioTest, ASoundsLengthIsReadWithoutDecodingItAsWhatItPlaysOrALittleMore) {
-    const auto minuteOf = [&](const std::string& file) {
-        EXPECT_EQ(
-            test::ChildProcess({"sox", "-n", "-r", "22050", dataFolder / file, "synth", "60", "sine", "440"}).Wait(),
-            0);
-        return files::Read(dataFolder / file).value();
-    };
-    const std::string ogg = minuteOf("minute.ogg");
+TEST_F(AudioTest, AnMp3WhoseTagClaimsMoreThanTheFileHoldsIsRefusedAsDamaged) {
+    const std::string tone = dataFolder / "tone.mp3";
+    const std::string bytes = test::WithOverlongTitle(
+        Made(tone, {"sox", "-n", "-r", "44100", "-c", "1", tone, "synth", "0.3", "sine", "440"}));
+    EXPECT_THAT([&] { AudioClip{bytes}; }, testing::ThrowsMessage<Error>(HasSubstr("not an MP3 sound")));
+}
+
+TEST_F(AudioTest, SpeechOfJustUnderTheLongestThatAClipMayPlayLoadsAsLongAsItPlays) {
+    // Speech has many short blocks, which a count of the blocks that it could have takes for far more sound.
+    constexpr double kSeconds = AudioClip::kMaxLength - 10;
+    std::string text;
+    for (int i = 0; text.size() < 12000; ++i) text += Format("Sentence {} of the story, about a cat and a moon. ", i);
+    const std::string wave = dataFolder / "speech.wav", speech = dataFolder / "speech.ogg";
+    Made(wave, {"espeak-ng", "-w", wave, text});
+    const std::string bytes =
+        Made(speech, {"sox", wave, "-r", "44100", "-c", "2", "-C", "5", speech, "trim", "0", Format("{}", kSeconds)});
+    EXPECT_NEAR(AudioClip(bytes).Length(), kSeconds, 0.1);
+}
+
+TEST_F(AudioTest, ASoundThatPlaysLongerIsRefusedOnceItsDecodingPassesTheBoundWithoutDecodingTheRest) {
+    const std::string minute = dataFolder / "minute.ogg", longer = dataFolder / "longer.mp3";
     const struct {
         const char* name;
         std::string bytes;
-        double seconds;
     } cases[] = {
-        {"ogg", ogg, 60},
-        {"mp3", minuteOf("minute.mp3"), 60},
-        {"three hours of ogg", test::RepeatedOgg(ogg, 180), 3 * 60 * 60},
+        {"three hours of OGG, each minute behind a page header whose body would be that minute",
+         test::RepeatedOgg(Made(minute, {"sox", "-n", "-r", "8000", "-c", "1", "-C", "-1", minute, "trim", "0", "60"}),
+                           180, true)},
+        // The size of the tag is not in the 7 low bits of its bytes, so a decoder takes it for no tag.
+        {"an MP3 file behind a tag header that claims the whole file",
+         std::string("ID3\x04\x00\x00\x7F\xFF\xFF\xFF", 10) +
+             Made(longer, {"sox", "-n", "-r", "8000", "-c", "1", longer, "synth",
+                           Format("{}", AudioClip::kMaxLength + 120), "sine", "300"})},
     };
     for (const auto& each : cases) {
-        EXPECT_GE(SoundLength(each.bytes), each.seconds) << each.name;
-        EXPECT_LT(SoundLength(each.bytes), each.seconds * 1.02 + 0.1) << each.name;
+        test::ResetPeakMemory();
+        const int64_t peakBefore = test::PeakMemory();
+        EXPECT_THAT(
+            [&] { AudioClip{each.bytes}; },
+            testing::ThrowsMessage<Error>(HasSubstr(Format("may play {} minutes at most", AudioClip::kMaxLength / 60))))
+            << each.name;
+        if (test::kPeakIsTheProgramsOwn)
+            EXPECT_LT(test::PeakMemory() - peakBefore, kMaxDecoded + kLittleMemory) << each.name;
     }
 }
 

@@ -1,16 +1,18 @@
 """usage: python3 seeds.py ASSETS CATALOGUE CONFIG FOUND OUTPUT
 
 Writes a small seed corpus for each fuzz target, and a dictionary for each, into OUTPUT/TARGET/ and OUTPUT/TARGET.dict:
-scenes, templates, skeletons and pictures from the built assets, replies made from the sample catalogue, the start-up data of
-the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/, which once found a
-fault, join them.
+scenes, templates, skeletons, pictures and sounds from the built assets, replies made from the sample catalogue, the
+start-up data of the sample configuration, and small packages made from built assets. The inputs in FOUND/TARGET/,
+which once found a fault, join them.
 """
 
 import io
 import json
 import shutil
 import stat
+import subprocess
 import sys
+import tempfile
 import zipfile
 from pathlib import Path
 
@@ -23,6 +25,8 @@ ZIP_WORDS = [b"PK\x03\x04", b"PK\x01\x02", b"PK\x05\x06", b"PK\x07\x08", b"../",
 PICTURE_WORDS = [b"IHDR", b"PLTE", b"tRNS", b"IDAT", b"IEND", b"gAMA", b"sRGB", b"iCCP", b"tEXt", b"zTXt", b"iTXt",
                  b"sPLT", b"\x7f\xff\xff\xff", b"\xff\xc0", b"\xff\xc2", b"\xff\xc4", b"\xff\xdb", b"\xff\xda",
                  b"\xff\xdd", b"\xff\xd0", b"\xff\xd9", b"\x20\x00"]
+SOUND_WORDS = [b"OggS", b"\x01vorbis", b"\x03vorbis", b"\x05vorbis", b"ID3\x03\x00", b"ID3\x04\x00", b"TIT2",
+               b"TXXX", b"APIC", b"\xff\xfb", b"\xff\xf3", b"\xff\xe3", b"Xing", b"Info", b"LAME"]
 
 
 def compact(value):
@@ -159,6 +163,22 @@ def package_seeds(assets):
     }
 
 
+def sound_seeds(assets):
+    seeds = {"%03d-%s" % (i, path.name): path.read_bytes() for i, path in enumerate(small_files(assets, "Audios/**/*.ogg"))}
+    # The built sounds are all OGG files; MP3 ones come from the same tool that made them, with and without a tag.
+    with tempfile.TemporaryDirectory() as folder:
+        for rate, channels in (("8000", "1"), ("44100", "2")):
+            path = Path(folder) / ("tone-%s.mp3" % rate)
+            subprocess.run(["sox", "-n", "-r", rate, "-c", channels, str(path), "synth", "0.5", "sine", "440"], check=True)
+            frames = path.read_bytes()[:MAX_SEED_BYTES // 2]
+            title = b"\x00A title"
+            frame = b"TIT2" + len(title).to_bytes(4, "big") + b"\x00\x00" + title
+            size = bytes((len(frame) >> shift) & 0x7F for shift in (21, 14, 7, 0))
+            seeds[path.name] = frames
+            seeds["tagged-" + path.name] = b"ID3\x03\x00\x00" + size + frame + frames
+    return seeds
+
+
 def main():
     if len(sys.argv) != 6:
         sys.exit(__doc__)
@@ -170,6 +190,7 @@ def main():
         "startup": startup_seeds(json.loads(config.read_text())),
         "packages": package_seeds(assets),
         "pictures": picture_seeds(assets),
+        "sounds": sound_seeds(assets),
     }
     for target, seeds in corpora.items():
         if (found / target).is_dir():
@@ -179,6 +200,8 @@ def main():
             write_words(output / "packages.dict", ZIP_WORDS)
         elif target == "pictures":
             write_words(output / "pictures.dict", PICTURE_WORDS)
+        elif target == "sounds":
+            write_words(output / "sounds.dict", SOUND_WORDS)
         else:
             write_dictionary(output / (target + ".dict"), seeds.values())
 

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_budget.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
 #include "engine/render/bitmap.h"
@@ -344,22 +345,38 @@ TEST_F(LevelAssetsJourneyTest, AJpegInMoreScansThanAPictureMayHaveIsRefusedSoon)
         Format("damaged picture (more than {} scans)", Bitmap::kMaxScans));
 }
 
-TEST_F(LevelAssetsJourneyTest, ASoundLongerThanAClipMayPlayIsRefusedBeforeItIsDecoded) {
-    // Silence, which packs into little: a minute of it, played over and over in one stream.
+TEST_F(LevelAssetsJourneyTest, ASoundLongerThanAClipMayPlayIsRefusedOnceItsDecodingPassesThatLength) {
+    // Silence, which packs into little: a minute of it, played over and over in one stream, each time behind a page
+    // header that would hide it from a reader that trusted it.
     const std::string minute = folder / "minute.ogg";
     test::ChildProcess({"sox", "-n", "-r", "8000", "-c", "1", "-C", "-1", minute, "trim", "0", "60"}).Wait();
-    const int minutes = static_cast<int>(AudioClip::kMaxLength / 60) + 5;
+    constexpr int kHours = 3;
     PublishScene(
         R"({"name": "Music", "components": {"AudioSource": {"clip": "Sounds/silence", "playOnEnable": true}}})",
-        {{"Sounds/silence.ogg", test::RepeatedOgg(files::Read(minute).value(), minutes)}});
+        {{"Sounds/silence.ogg", test::RepeatedOgg(files::Read(minute).value(), kHours * 60, true)}});
     const int64_t peakBefore = TapTheFirstLevelAfterTheOther();
     // As a damaged sound that the scene names.
     ExpectTheSceneNotToLoad();
-    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLittleMemory);
+    // What the longest clip holds, and no more.
+    constexpr auto kLongestClip = static_cast<int64_t>(AudioClip::kMaxLength * Mixer::kBytesPerSecond);
+    if (test::kPeakIsTheProgramsOwn) EXPECT_LT(PeakMemory() - peakBefore, kLongestClip + kLittleMemory);
     const std::vector<std::string> errors = app->Errors();
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
                             testing::StartsWith("Level 21: "), HasSubstr("Sounds/silence.ogg"),
                             HasSubstr(Format("may play {} minutes at most", AudioClip::kMaxLength / 60)))));
+    Quit(errors.size());
+}
+
+TEST_F(LevelAssetsJourneyTest, ASoundWhoseTagClaimsMoreThanItsFileHoldsFailsToOpenItsScene) {
+    const std::string tone = folder / "tone.mp3";
+    test::ChildProcess({"sox", "-n", "-r", "44100", "-c", "1", tone, "synth", "0.3", "sine", "440"}).Wait();
+    PublishScene(R"({"name": "Tone", "components": {"AudioSource": {"clip": "Sounds/tone", "playOnEnable": true}}})",
+                 {{"Sounds/tone.mp3", test::WithOverlongTitle(files::Read(tone).value())}});
+    TapTheFirstLevelAfterTheOther();
+    ExpectTheSceneNotToLoad();
+    const std::vector<std::string> errors = app->Errors();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("Level 21: "),
+                                                            HasSubstr("Sounds/tone.mp3"), HasSubstr("not an MP3"))));
     Quit(errors.size());
 }
 

@@ -136,6 +136,7 @@ std::string PngWithTexts(int chunks, size_t textSize) {
 namespace {
 
 constexpr size_t kPageHeader = 27;
+constexpr size_t kFlags = 5, kGranule = 6, kSerial = 14, kSequence = 18, kChecksum = 22, kSegments = 26;
 
 uint32_t OggChecksum(std::string_view page) {
     uint32_t crc = 0;
@@ -158,10 +159,22 @@ void SetField(std::string& page, size_t at, T value) {
     std::memcpy(&page[at], &value, sizeof value);
 }
 
+/// The header of a page of no stream of the file, whose body would be the `bodySize` bytes after it.
+std::string FalsePageHeader(size_t bodySize) {
+    std::string lacing(bodySize / 255, '\xFF');
+    lacing += static_cast<char>(bodySize % 255);
+    if (lacing.size() > 255) throw std::invalid_argument("too much for one page");
+    std::string header(kPageHeader, '\0');
+    header.replace(0, 4, "OggS");
+    SetField(header, kSerial, uint32_t{0x5EED});
+    SetField(header, kChecksum, uint32_t{0xBAD});
+    header[kSegments] = static_cast<char>(lacing.size());
+    return header + lacing;
+}
+
 }  // namespace
 
-std::string RepeatedOgg(const std::string& clip, int times) {
-    constexpr size_t kFlags = 5, kGranule = 6, kSequence = 18, kChecksum = 22, kSegments = 26;
+std::string RepeatedOgg(const std::string& clip, int times, bool falsePages) {
     constexpr uint8_t kLast = 4;
     std::vector<std::string> headers, sound;
     for (size_t at = 0; at < clip.size();) {
@@ -183,6 +196,7 @@ std::string RepeatedOgg(const std::string& clip, int times) {
     for (const std::string& page : headers) out += page;
     auto sequence = static_cast<uint32_t>(headers.size());
     for (int time = 0; time < times; ++time) {
+        std::string run;
         for (size_t i = 0; i < sound.size(); ++i) {
             std::string page = sound[i];
             SetField(page, kGranule, Field<int64_t>(page, kGranule) + time * length);
@@ -192,10 +206,31 @@ std::string RepeatedOgg(const std::string& clip, int times) {
             page[kFlags] = static_cast<char>(isLast ? page[kFlags] | kLast : page[kFlags] & ~kLast);
             SetField(page, kChecksum, uint32_t{0});
             SetField(page, kChecksum, OggChecksum(page));
-            out += page;
+            run += page;
         }
+        if (falsePages) out += FalsePageHeader(run.size());
+        out += run;
     }
     return out;
+}
+
+std::string WithOverlongTitle(const std::string& mp3) {
+    // The frame's header: MPEG 1 layer III, of a bit rate and sample rate that give its size.
+    constexpr std::array<int, 15> kBitRates = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    constexpr std::array<int, 3> kSampleRates = {44100, 48000, 32000};
+    if (mp3.size() < 4 || mp3.compare(0, 2, "\xFF\xFB") != 0)
+        throw std::invalid_argument("not an MPEG 1 layer III file");
+    const auto flags = static_cast<uint8_t>(mp3[2]);
+    const size_t frameSize = 144 * kBitRates.at(flags >> 4) * 1000 / kSampleRates.at(flags >> 2 & 3) + (flags >> 1 & 1);
+
+    const std::string text = std::string(1, '\0') + "Title text";  // in Latin-1
+    std::string title = "TIT2";
+    for (const int shift : {24, 16, 8, 0}) title += static_cast<char>(uint32_t{64 << 10} >> shift);
+    title += std::string(2, '\0') + text;
+    // Version 2.3, no flags, and the tag's true size, in the 7 low bits of each of four bytes.
+    std::string out = std::string("ID3\x03\x00\x00", 6);
+    for (const int shift : {21, 14, 7, 0}) out += static_cast<char>(title.size() >> shift & 0x7F);
+    return out + title + mp3.substr(0, frameSize);
 }
 
 }  // namespace pomari::test

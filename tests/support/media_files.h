@@ -19,7 +19,12 @@ std::string PngClaimingChunk(const std::string& type, uint32_t length);
 /// A real PNG file with `chunks` compressed text chunks before its pixels, each of which unpacks to `textSize` bytes.
 std::string PngWithTexts(int chunks, size_t textSize);
 
-/// An OGG file that plays the clip `times` times over in one stream: its pages repeated, numbered and timed on.
-std::string RepeatedOgg(const std::string& clip, int times);
+/// An OGG file that plays the clip `times` times over in one stream: its pages repeated, numbered and timed on. With
+/// `falsePages`, each repetition follows a page header of a wrong checksum whose body would be the whole repetition,
+/// as a damaged or hostile file can have: a decoder passes over it, and a reader that trusts it passes over the sound.
+std::string RepeatedOgg(const std::string& clip, int times, bool falsePages = false);
+
+/// An MP3 file of the first frame of `mp3`, behind a tag whose title frame claims 64 KiB and holds a few bytes.
+std::string WithOverlongTitle(const std::string& mp3);
 
 }  // namespace pomari::test

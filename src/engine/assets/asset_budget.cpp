@@ -27,11 +27,7 @@ AssetBudget::Share& AssetBudget::Share::operator=(Share&& other) noexcept {
 }
 
 void AssetBudget::Share::Add(uint64_t more) {
-    if (budget) {
-        // Taken into this share, so that the one that `Take` gives gives nothing back.
-        Share taken = budget->Take(more);
-        taken.bytes = 0;
-    }
+    if (budget) budget->Reserve(more, bytes);
     bytes += more;
 }
 
@@ -52,16 +48,21 @@ std::shared_ptr<AssetBudget> AssetBudget::Of(const std::string& owner) {
 }
 
 AssetBudget::Share AssetBudget::Take(uint64_t bytes) {
+    Reserve(bytes, 0);
+    return Share(shared_from_this(), bytes);
+}
+
+void AssetBudget::Reserve(uint64_t more, uint64_t held) {
     uint64_t before = used;
     do {
-        if (bytes > kMaxBytes - before) {
+        if (more > Left(before)) {
+            // An asset that holds some already is being decoded, and stops here short of its whole size.
             throw Error(
-                "it would take {} decoded, and with the {} that are in use pass the {} that the pictures and "
+                "it would take {}{} decoded, and with the {} that are in use pass the {} that the pictures and "
                 "sounds of one level may take together",
-                SizeText(bytes), SizeText(before), SizeText(kMaxBytes));
+                SizeText(held + more), held == 0 ? "" : " or more", SizeText(before - held), SizeText(kMaxBytes));
         }
-    } while (!used.compare_exchange_weak(before, before + bytes));
-    return Share(shared_from_this(), bytes);
+    } while (!used.compare_exchange_weak(before, before + more));
 }
 
 }  // namespace pomari

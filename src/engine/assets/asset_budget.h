@@ -53,9 +53,13 @@ public:
     uint64_t Used() const { return used; }
     /// Rounded up, in KiB below a MiB, so that a small asset is not said to be larger than it is.
     static std::string SizeText(uint64_t bytes);
-    uint64_t Left() const { return kMaxBytes - std::min<uint64_t>(used, kMaxBytes); }
+    uint64_t Left() const { return Left(used); }
 
 private:
+    static uint64_t Left(uint64_t used) { return kMaxBytes - std::min(used, kMaxBytes); }
+    /// Takes `more` for an asset that holds `held` of this budget already, or throws an `Error` that says why not.
+    void Reserve(uint64_t more, uint64_t held);
+
     std::atomic<uint64_t> used = 0;
 };
 

@@ -2,33 +2,65 @@
 
 #include <SDL_mixer.h>
 
-#include <cmath>
-#include <mutex>
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <span>
+#include <utility>
 
 #include "engine/assets/asset_source.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/sound_length.h"
 #include "engine/core/error.h"
 #include "engine/platform/sdl_thread.h"
+#include "engine/video/sound_file.h"
 
 namespace pomari {
 namespace {
 
-/// The library knows many more formats, whose decoders downloaded bytes have no reason to reach.
+/// What the longest clip holds decoded.
+constexpr uint64_t kMaxDecoded = static_cast<uint64_t>(AudioClip::kMaxLength) * Mixer::kBytesPerSecond;
+
+/// Bytes of another kind, such as a server's error page, are refused before any reader sees them.
 bool LooksLikeOggOrMp3(std::string_view bytes) {
     return bytes.starts_with("OggS") || bytes.starts_with("ID3") || bytes.starts_with('\xFF');
 }
 
-/// What the clip holds once decoded, in the output's format.
-uint64_t DecodedSize(std::string_view bytes) {
-    if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
-    const double length = SoundLength(bytes);
-    if (length > AudioClip::kMaxLength) {
-        throw Error("a sound may play {} minutes at most, and this one plays up to {} minutes",
-                    AudioClip::kMaxLength / 60, std::ceil(length / 60));
+/// Samples that grow as they are decoded. A large buffer grows in place, without a copy beside it.
+class GrowingSamples {
+public:
+    GrowingSamples() = default;
+    GrowingSamples(const GrowingSamples&) = delete;
+    GrowingSamples& operator=(const GrowingSamples&) = delete;
+    ~GrowingSamples() { std::free(data); }
+
+    void Append(std::span<const int16_t> samples) {
+        const size_t more = samples.size_bytes();
+        if (size + more > capacity) Reserve(std::max(size + more, capacity + capacity / 2));
+        std::memcpy(data + size, samples.data(), more);
+        size += more;
     }
-    return static_cast<uint64_t>(std::ceil(length * Mixer::kSampleRate)) * Mixer::kBytesPerSecond / Mixer::kSampleRate;
-}
+
+    size_t Size() const { return size; }
+
+    /// Gives the buffer, to be freed with `free`, no larger than what it holds.
+    uint8_t* Release() {
+        Reserve(size);
+        return std::exchange(data, nullptr);
+    }
+
+private:
+    void Reserve(size_t bytes) {
+        if (bytes == 0) return;
+        void* grown = std::realloc(data, bytes);
+        if (!grown) throw std::bad_alloc();
+        data = static_cast<uint8_t*>(grown);
+        capacity = bytes;
+    }
+
+    uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t capacity = 0;
+};
 
 }  // namespace
 
@@ -40,18 +72,26 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const AssetFile& file) {
 AudioClip::AudioClip(std::string_view bytes) : AudioClip(bytes, nullptr) {}
 
 AudioClip::AudioClip(std::string_view bytes, const AssetSource* source) : samples(nullptr, &Mix_FreeChunk) {
-    const uint64_t decodedSize = DecodedSize(bytes);
-    if (source) budgetShare = source->TakeFromBudget(decodedSize);
+    if (!LooksLikeOggOrMp3(bytes)) throw Error("not an OGG or MP3 sound");
+    if (source) budgetShare = source->TakeFromBudget(0);
+    // What a file says of its length counts for nothing: the samples are counted as they come out.
+    GrowingSamples decoded;
+    SoundFile(bytes).Decode([&](std::span<const int16_t> piece) {
+        if (decoded.Size() + piece.size_bytes() > kMaxDecoded) {
+            throw Error("a sound may play {} minutes at most, and this one plays longer", kMaxLength / 60);
+        }
+        budgetShare.Add(piece.size_bytes());
+        decoded.Append(piece);
+    });
+    if (decoded.Size() == 0) throw Error("damaged sound (there is no sound in it)");
+    const auto size = static_cast<Uint32>(decoded.Size());
+    buffer.reset(decoded.Release());
+
+    // The library makes a chunk only while the output is open, and sets its thread's error text when it cannot.
     PrepareThreadForSdl();
     const auto outputIsOpen = Mixer::KeepOpen();
-    // Of two decodes at once, one now and then fails as if its bytes were no sound.
-    static std::mutex decoding;
-    const std::lock_guard oneAtATime(decoding);
-    // Closed here, because the library forgets to when the bytes are very few.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    samples.reset(Mix_LoadWAV_RW(stream, 0));
-    SDL_RWclose(stream);
-    if (!samples) throw Error("damaged sound ({})", Mix_GetError());
+    samples.reset(Mix_QuickLoad_RAW(buffer.get(), size));
+    if (!samples) throw Error("cannot keep a sound ({})", Mix_GetError());
 }
 
 float AudioClip::Length() const { return static_cast<float>(samples->alen) / Mixer::kBytesPerSecond; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/assets/asset.h"
@@ -14,15 +15,15 @@ namespace pomari {
 class AudioClip : public Asset {
 public:
     static constexpr std::array kExtensions{".ogg", ".mp3"};
-    /// In seconds: far longer than any clip of the content, whose longest plays 18 s. A longer clip is refused before
-    /// it is decoded, since it would hold more memory than a device can spare.
+    /// In seconds: far longer than any clip of the content, whose longest plays 18 s. Decoding stops past it, since a
+    /// longer clip would hold more memory than a device can spare.
     static constexpr double kMaxLength = 10 * 60;
 
-    /// Takes what the clip will hold decoded from its source's budget first.
+    /// Charges what the clip holds decoded to its source's budget, as it decodes.
     static std::shared_ptr<AudioClip> Decode(const AssetFile& file);
 
     /// Decodes the bytes of an OGG or MP3 file; throws when they are neither, or when they play longer than
-    /// `kMaxLength`, before decoding them.
+    /// `kMaxLength`, as soon as decoding passes it.
     explicit AudioClip(std::string_view bytes);
 
     /// In seconds.
@@ -30,9 +31,15 @@ public:
     Mix_Chunk* Samples() const { return samples.get(); }
 
 private:
-    /// The same, taking what the clip will hold decoded from the budget of `source`, when there is one, first.
+    struct FreeBuffer {
+        void operator()(uint8_t* buffer) const { std::free(buffer); }
+    };
+
+    /// The same, charging the budget of `source`, when there is one.
     AudioClip(std::string_view bytes, const AssetSource* source);
 
+    /// What the chunk plays; it outlives the chunk.
+    std::unique_ptr<uint8_t, FreeBuffer> buffer;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples;
 };
 

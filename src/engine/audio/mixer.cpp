@@ -72,14 +72,13 @@ int TrackOf(Mixer::Voice voice) {
 Mixer::Mixer(bool silent) : keepsItsOutput(silent) {
     // SDL starts here, and would turn signals into window events, which nobody reads in an unattended run.
     if (silent) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // None of the library's decoders is started: clips come to it decoded.
     OpenSilentOutput();
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
 }
 
 Mixer::~Mixer() {
     tracks = {};
     CloseOutput();
-    Mix_Quit();
 }
 
 void Mixer::OpenDevice() {

@@ -30,7 +30,7 @@ public:
     /// keeps its format. A silent mixer stays silent.
     void OpenDevice();
 
-    /// Held while a clip decodes, which needs the output open.
+    /// Held while a clip's samples are made into the library's chunk, which needs the output open.
     static std::shared_lock<std::shared_mutex> KeepOpen();
 
     static Voice Play(std::shared_ptr<AudioClip> clip, float volume, bool loop);

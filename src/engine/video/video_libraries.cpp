@@ -31,7 +31,7 @@ void* Load(const Library& library) {
 template <typename Function>
 void Find(void* library, Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function) throw Error("the video library has no {}", name);
+    if (!function) throw Error("the decoding libraries have no {}", name);
 }
 
 void LoadAll() {
@@ -46,15 +46,19 @@ void LoadAll() {
     POMARI_FIND(util, av_dict_set);
     POMARI_FIND(format, av_find_best_stream);
     POMARI_FIND(format, av_find_input_format);
+    POMARI_FIND(util, av_free);
     POMARI_FIND(util, av_frame_alloc);
     POMARI_FIND(util, av_frame_free);
     POMARI_FIND(util, av_frame_unref);
     POMARI_FIND(util, av_log_set_level);
+    POMARI_FIND(util, av_malloc);
     POMARI_FIND(codec, av_packet_alloc);
     POMARI_FIND(codec, av_packet_free);
+    POMARI_FIND(codec, av_packet_unref);
     POMARI_FIND(format, av_read_frame);
     POMARI_FIND(util, av_strerror);
     POMARI_FIND(codec, avcodec_alloc_context3);
+    POMARI_FIND(codec, avcodec_find_decoder);
     POMARI_FIND(codec, avcodec_free_context);
     POMARI_FIND(codec, avcodec_open2);
     POMARI_FIND(codec, avcodec_parameters_to_context);
@@ -63,7 +67,10 @@ void LoadAll() {
     POMARI_FIND(format, avformat_alloc_context);
     POMARI_FIND(format, avformat_close_input);
     POMARI_FIND(format, avformat_open_input);
+    POMARI_FIND(format, avio_alloc_context);
+    POMARI_FIND(format, avio_context_free);
     POMARI_FIND(resample, swr_alloc);
+    POMARI_FIND(resample, swr_close);
     POMARI_FIND(resample, swr_convert_frame);
     POMARI_FIND(resample, swr_free);
     POMARI_FIND(scale, sws_freeContext);
@@ -75,8 +82,8 @@ void LoadAll() {
 
 }  // namespace
 
-void Open() {
-    // A failure is kept, so that every later video reports it too rather than finding half the functions.
+std::string_view Load() {
+    // A failure is kept, so that every later video or sound reports it too rather than finding half the functions.
     static const std::string failure = [] {
         try {
             LoadAll();
@@ -85,7 +92,19 @@ void Open() {
             return std::string(error.what());
         }
     }();
-    if (!failure.empty()) throw Error(failure);
+    return failure;
+}
+
+void Open() {
+    const std::string_view failure = Load();
+    if (!failure.empty()) throw Error(std::string(failure));
+}
+
+void Check(int result) {
+    if (result >= 0) return;
+    char reason[AV_ERROR_MAX_STRING_SIZE];
+    av_strerror(result, reason, sizeof reason);
+    throw Error(reason);
 }
 
 }  // namespace pomari::av
