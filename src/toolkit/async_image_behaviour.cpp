@@ -112,6 +112,11 @@ RoutineOf<Decoded> LoadLocalImage(std::string url, std::string cacheFile) {
     co_return decoded;
 }
 
+/// From the address, keeping the picture in the cache file once it has decoded.
+RoutineOf<Decoded> DownloadImage(std::string url, std::string cacheFile) {
+    co_return co_await RequestPicture({.url = url}, url, std::move(cacheFile));
+}
+
 }  // namespace
 
 /// One address's fetch while it is under way, and what it gave to those that wait for it.
@@ -193,7 +198,7 @@ Routine AsyncImageBehaviour::RunFetch(std::string url, std::shared_ptr<Fetch> fe
     try {
         const std::string cacheFile = path() + GetFileName(url);
         Decoded decoded = co_await LoadLocalImage(url, cacheFile);
-        if (!decoded.picture && !decoded.isRefused) decoded = co_await RequestPicture({.url = url}, url, cacheFile);
+        if (!decoded.picture && !decoded.isRefused) decoded = co_await DownloadImage(url, cacheFile);
         fetch->cacheFailure = std::move(decoded.cacheFailure);
         if (decoded.picture) {
             auto texture = std::make_shared<Texture>(std::move(decoded.picture->bitmap));
