@@ -4,8 +4,10 @@
 #include "engine/assets/asset_source.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
@@ -139,7 +141,22 @@ TEST_F(SceneFileTest, AFileThatMakesMoreThanItsBoundsIsRefusedBeforeItIsMade) {
     const size_t rows = 1000, uses = Blueprint::kMaxFieldValues / (2 * rows) + 1;
     AddAsset("rows.json", Format(R"({{"name": "r", "components": {{"Wired": {{"rows": [{}]}}}}}})",
                                  Joined(rows, [](size_t) { return std::string(R"({"name": "x"})"); })));
+    // A figure of as many bones as a skeleton may hold, shown by few objects.
+    AddAsset("Anims/big/skeleton.json",
+             Format(R"({{"armatures": {{"big": {{"bones": {{{}}}, "slots": {{"s": {{"bone": "b0", "size": [8, 8], )"
+                    R"("displays": {{"d": "r"}}}}}}}}}}}})",
+                    Joined(SkeletonData::kMaxBones, [](size_t i) { return Format(R"("b{}": {{}})", i); })));
+    AddAsset("Anims/big/texture.json", R"({"regions": {"r": [0, 0, 8, 8]}})");
+    AddAsset("Anims/big/texture.png", Bitmap(8, 8, kWhite).EncodePng());
+    const size_t figures = Blueprint::kMaxShownParts / (SkeletonData::kMaxBones + 2) + 1;
     const Case cases[] = {
+        {Format(R"({{"objects": [{}]}})", Joined(figures,
+                                                 [](size_t i) {
+                                                     return Format(R"({{"name": "f{}", "components": )"
+                                                                   R"({{"Armature": {{"skeleton": "Anims/big"}}}}}})",
+                                                                   i);
+                                                 })),
+         Format("the file's objects show more than {} bones, slots and displays", Blueprint::kMaxShownParts)},
         {Format(R"({{"objects": [{}]}})",
                 Joined(Blueprint::kMaxObjects + 1, [](size_t i) { return Format(R"({{"name": "o{}"}})", i); })),
          Format("o{}: with its templates filled in, the file makes more than {} objects", Blueprint::kMaxObjects,

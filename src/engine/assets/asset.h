@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,10 @@ class AssetSource;
 class Asset {
 public:
     virtual ~Asset() = default;
+
+    /// What each object that shows it makes of it, such as the bones, slots and displays of a figure, which it poses in
+    /// every frame: a file that shows it many times is bounded by that, as by its objects.
+    virtual size_t PartsPerUse() const { return 0; }
 
     /// The path it was loaded by, without extension.
     std::string name;

@@ -212,7 +212,7 @@ private:
     }
 
     void ReadFields(size_t node) {
-        const FieldReader reader(blueprint, node, assets);
+        const FieldReader reader(blueprint, node, assets, shownParts);
         // The parts were made from the written components, in their order.
         auto written = components[node].begin();
         for (Blueprint::Part& part : blueprint.nodes[node].components) {
@@ -234,6 +234,7 @@ private:
     /// By the path that they are used by, for the reading of one file.
     std::unordered_map<std::string, Expanded> templates;
     size_t fieldValues = 0;
+    size_t shownParts = 0;
 };
 
 }  // namespace

@@ -24,6 +24,10 @@ struct Blueprint {
     /// above comes near. The largest of the content holds about 800. A file is refused as it is parsed, before its
     /// tree takes memory.
     static constexpr size_t kMaxFileValues = 500'000;
+    /// The most bones, slots and displays that the figures of those objects may hold together. A figure poses each of
+    /// them in every frame, and a skeleton may hold thousands, so that a scene of many objects that show one could
+    /// take gigabytes while every file stays within its own bounds.
+    static constexpr size_t kMaxShownParts = 100'000;
 
     /// The objects made so far, in the order of `nodes`.
     using Instances = std::vector<SceneObject*>;

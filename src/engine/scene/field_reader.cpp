@@ -141,12 +141,23 @@ Maker FieldReader::ReadBinding(const Json& json, const ValueType& type) const {
 Value FieldReader::ReadAsset(const Json& json, const ValueType& type) const {
     if (json.is_null()) return std::shared_ptr<Asset>();
     if (!type.assetKind) throw Error("cannot be set from a file");
-    return assets.Require(*type.assetKind, ReadText(json));
+    return Counted(assets.Require(*type.assetKind, ReadText(json)));
 }
 
 Value FieldReader::ReadAssetOfClass(const Json& json) const {
     if (json.size() != 1) throw Error("expected one asset class with a path");
-    return assets.Require(TypeInfo::Require(json.begin().key()).RequireAssetKind(), ReadText(json.front()));
+    return Counted(assets.Require(TypeInfo::Require(json.begin().key()).RequireAssetKind(), ReadText(json.front())));
+}
+
+std::shared_ptr<Asset> FieldReader::Counted(std::shared_ptr<Asset> asset) const {
+    shownParts += asset->PartsPerUse();
+    if (shownParts > Blueprint::kMaxShownParts) {
+        throw Error(
+            "with its templates filled in, the file's objects show more than {} bones, slots and displays of "
+            "figures",
+            Blueprint::kMaxShownParts);
+    }
+    return asset;
 }
 
 size_t FieldReader::FindNode(const std::string& path) const {

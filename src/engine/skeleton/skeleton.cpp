@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_source.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/json_values.h"
@@ -21,13 +23,16 @@ std::shared_ptr<Skeleton> Skeleton::Decode(const AssetFile& file) {
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> skeletonData, std::shared_ptr<const TextureAtlas> textureAtlas)
     : data(std::move(skeletonData)), atlas(std::move(textureAtlas)) {
     for (const ArmatureData& armature : data->armatures) {
+        size_t parts = armature.bones.size() + armature.slots.size();
         for (const SlotData& slot : armature.slots) {
+            parts += slot.displays.size();
             for (const SlotData::Display& display : slot.displays) {
                 if (!atlas->regions.contains(display.region)) {
                     throw Error("the atlas has no region \"{}\"", display.region);
                 }
             }
         }
+        partsPerUse = std::max(partsPerUse, parts);
     }
 }
 

@@ -17,8 +17,14 @@ public:
     /// Throws when the atlas lacks a region that the data shows.
     Skeleton(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const TextureAtlas> atlas);
 
+    /// The bones, slots and displays of its largest armature, which is as much as one figure of it holds.
+    size_t PartsPerUse() const override { return partsPerUse; }
+
     const std::shared_ptr<const SkeletonData> data;
     const std::shared_ptr<const TextureAtlas> atlas;
+
+private:
+    size_t partsPerUse = 0;
 };
 
 }  // namespace pomari
