@@ -132,8 +132,8 @@ bool ReadPngRows(PngReader& reader, png_bytepp rows) {
     return true;
 }
 
-/// In one pass, straight into the bitmap's rows from the bottom: through SDL_image, a picture would be copied twice
-/// more, to convert it and to turn it over.
+/// In one pass, straight into the bitmap's rows from the bottom, with no copy of the picture to convert it or to turn
+/// it over.
 Bitmap DecodePng(std::string_view bytes, const Bitmap::SizeCheck& check) {
     PngReader reader(bytes);
     if (!ReadPngHeader(reader)) throw Error("damaged picture ({})", reader.message);
