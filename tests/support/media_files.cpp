@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 // clang-format on
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstdlib>
@@ -76,13 +77,10 @@ std::string WithScans(const std::string& jpeg, int scans) {
 
 namespace {
 
-uint32_t PngChecksum(std::string_view bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? crc >> 1 ^ 0xEDB88320u : crc >> 1;
-    }
-    return ~crc;
+/// A PNG chunk's checksum, which is zlib's.
+uint32_t ChecksumOf(const std::string& bytes) {
+    return static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string BigEndian(uint32_t value) {
@@ -91,7 +89,7 @@ std::string BigEndian(uint32_t value) {
 }
 
 std::string PngChunk(const std::string& type, const std::string& data) {
-    return BigEndian(static_cast<uint32_t>(data.size())) + type + data + BigEndian(PngChecksum(type + data));
+    return BigEndian(static_cast<uint32_t>(data.size())) + type + data + BigEndian(ChecksumOf(type + data));
 }
 
 void AppendToString(png_structp png, png_bytep data, size_t size) {
